@@ -1,0 +1,1 @@
+#include "MbText.h"

@@ -1,0 +1,1 @@
+#include "NotifySound.h"
