@@ -1,0 +1,70 @@
+#include "StatusListView.h"
+
+#include <QHeaderView>
+
+#include "StatusListModel.h"
+
+TStatusListView::TStatusListView(const QString& name, TStatusListModel* model, QWidget* parent)
+    : QTreeView(parent), StatusModel(model) {
+    setObjectName(name);
+    setModel(model);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    header()->setSectionsClickable(false);
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    setColumnWidth(0, 100);
+    // Single-letter commands reach the list instead of an input method.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    // The selection stays highlighted when the list loses the focus.
+    QPalette colors = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colors.setColor(QPalette::Inactive, role, colors.color(QPalette::Active, role));
+    setPalette(colors);
+}
+
+int TStatusListView::RowCount() const {
+    return StatusModel->Count();
+}
+
+int TStatusListView::SelectedIndex() const {
+    return Selected.isValid() ? Selected.row() : -1;
+}
+
+const TListRow* TStatusListView::SelectedRow() const {
+    const int i = SelectedIndex();
+    return i >= 0 && i < StatusModel->Count() ? &StatusModel->Row(i) : nullptr;
+}
+
+void TStatusListView::SelectRow(int index) {
+    if (index < 0 || index >= StatusModel->Count())
+        return;
+    const QModelIndex row = StatusModel->index(index, 0);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+    scrollTo(row);
+}
+
+void TStatusListView::selectionChanged(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
+    QTreeView::selectionChanged(selected, deselected);
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    Selected = rows.isEmpty() ? QPersistentModelIndex() : QPersistentModelIndex(rows.first());
+    viewport()->update();
+    for (const QModelIndex& index : deselected.indexes()) {
+        if (index.column() == 0)
+            emit SelectItem(index.row(), false);
+    }
+    for (const QModelIndex& index : selected.indexes()) {
+        if (index.column() == 0)
+            emit SelectItem(index.row(), true);
+    }
+}
