@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 
 #include "Friends.h"
 #include "Names.h"
+#include "Pictures.h"
 #include "QtConvert.h"
 #include "StatusListModel.h"
 #include "StatusListView.h"
@@ -32,46 +35,89 @@ TEST(QtColorTest, SettingsColoursBecomeQtColours) {
         EXPECT_EQ(c.Expected, ToQColor(c.Color, palette)) << std::hex << c.Color;
 }
 
-class RowColorTest : public TWindowFixture {};
+// Five statuses, newest first as the service lists them: 5 bob, 4 dave,
+// 3 carol answering bob, 2 bob answering alice, 1 alice.
+constexpr char FiveStatuses[] = R"([
+  {"id":"5","rid":"r5","user_login_id":"bob","reply_user_login_id":"","text":"e","html":"e","link":"","epoch":5,"user":{"screen_name":"","profile_image_url":"","protected":false}},
+  {"id":"4","rid":"r4","user_login_id":"dave","reply_user_login_id":"","text":"d","html":"d","link":"","epoch":4,"user":{"screen_name":"","profile_image_url":"","protected":false}},
+  {"id":"3","rid":"r3","user_login_id":"carol","reply_user_login_id":"bob","text":"@bob c","html":"c","link":"","epoch":3,"user":{"screen_name":"","profile_image_url":"","protected":false}},
+  {"id":"2","rid":"r2","user_login_id":"bob","reply_user_login_id":"alice","text":"@alice b","html":"b","link":"","epoch":2,"user":{"screen_name":"","profile_image_url":"","protected":false}},
+  {"id":"1","rid":"r1","user_login_id":"alice","reply_user_login_id":"","text":"a","html":"a","link":"","epoch":1,"user":{"screen_name":"","profile_image_url":"","protected":false}}
+])";
 
-TEST_F(RowColorTest, RowsArePaintedByTheirRelationToTheSelectedRow) {
-    Open(QuietAccount() + QStringLiteral("[UI]\nListStatusColor=$000000FF\n"
-                                         "ListReplyColor=$0000FF00\nListReplyToColor=$00FF0000\n"));
-    ASSERT_TRUE(WaitUntilIdle());
-    TFriends friends;
-    // Newest first, as the service lists them.
-    const char* json = R"([
-      {"id":"5","rid":"r5","user_login_id":"bob","reply_user_login_id":"","text":"e","html":"e","link":"","epoch":5,"user":{"screen_name":"","profile_image_url":"","protected":false}},
-      {"id":"4","rid":"r4","user_login_id":"dave","reply_user_login_id":"","text":"d","html":"d","link":"","epoch":4,"user":{"screen_name":"","profile_image_url":"","protected":false}},
-      {"id":"3","rid":"r3","user_login_id":"carol","reply_user_login_id":"bob","text":"@bob c","html":"c","link":"","epoch":3,"user":{"screen_name":"","profile_image_url":"","protected":false}},
-      {"id":"2","rid":"r2","user_login_id":"bob","reply_user_login_id":"alice","text":"@alice b","html":"b","link":"","epoch":2,"user":{"screen_name":"","profile_image_url":"","protected":false}},
-      {"id":"1","rid":"r1","user_login_id":"alice","reply_user_login_id":"","text":"a","html":"a","link":"","epoch":1,"user":{"screen_name":"","profile_image_url":"","protected":false}}
-    ])";
-    friends.ParseJSON(json);
-    Main().MergeStatuses(friends, KindTimeline);
-    TStatusListView* view = Main().ListView(TabTimeline);
-    ASSERT_EQ(5, view->RowCount());
-
-    const auto rowOf = [view](qint32 id) {
-        for (int i = 0; i < view->RowCount(); ++i) {
-            if (view->Model()->ItemAt(i)->ID == id)
+class RowColorTest : public TWindowFixture {
+protected:
+    // The window with the five statuses in its timeline.
+    void OpenWithFive(const QString& ini) {
+        Open(QuietAccount() + ini);
+        ASSERT_TRUE(WaitUntilIdle());
+        TFriends friends;
+        friends.ParseJSON(FiveStatuses);
+        Main().MergeStatuses(friends, KindTimeline);
+        ASSERT_EQ(5, View()->RowCount());
+    }
+    TStatusListView* View() const { return Main().ListView(TabTimeline); }
+    int RowOf(qint32 id) const {
+        for (int i = 0; i < View()->RowCount(); ++i) {
+            if (View()->Model()->ItemAt(i)->ID == id)
                 return i;
         }
         return -1;
-    };
-    view->SelectRow(rowOf(2)); // bob's reply to alice
-    QTest::qWait(20);
-    const QImage shot = view->viewport()->grab().toImage();
+    }
+    QImage Shot() const {
+        QTest::qWait(20);
+        return View()->viewport()->grab().toImage();
+    }
+    QRect RowRect(qint32 id) const {
+        const QModelIndex first = View()->model()->index(RowOf(id), 0);
+        const QModelIndex last = View()->model()->index(RowOf(id), 1);
+        return View()->visualRect(first).united(View()->visualRect(last));
+    }
+};
+
+TEST_F(RowColorTest, RowsArePaintedByTheirRelationToTheSelectedRow) {
+    OpenWithFive(QStringLiteral("[UI]\nListStatusColor=$000000FF\n"
+                                "ListReplyColor=$0000FF00\nListReplyToColor=$00FF0000\n"));
+    View()->SelectRow(RowOf(2)); // bob's reply to alice
+    const QImage shot = Shot();
     const auto background = [&](qint32 id) {
-        const QRect cell = view->visualRect(view->model()->index(rowOf(id), 1));
-        return shot.pixelColor(cell.right() - 2, cell.center().y());
+        const QRect row = RowRect(id);
+        return shot.pixelColor(row.right() - 2, row.center().y());
     };
-    const QPalette palette = view->palette();
+    const QPalette palette = View()->palette();
     EXPECT_EQ(palette.color(QPalette::Active, QPalette::Highlight), background(2));
     EXPECT_EQ(QColor(255, 0, 0), background(5)) << "bob's other status";
     EXPECT_EQ(QColor(0, 255, 0), background(3)) << "carol answers bob";
     EXPECT_EQ(QColor(0, 0, 255), background(1)) << "bob answered alice";
     EXPECT_EQ(palette.color(QPalette::Base), background(4)) << "dave is unrelated";
+}
+
+// The list font's red is no row colour: rows outside the three relations, and
+// every row while nothing is selected, are written in the system's text colour.
+TEST_F(RowColorTest, UnrelatedRowsTakeTheSystemTextColourNotTheListFonts) {
+    OpenWithFive(QStringLiteral("[Option]\nListFontColor=clRed\n[UI]\nListReplyTextColor=clRed\n"));
+    const auto redText = [](const QImage& shot, const QRect& row) {
+        // Past the two row pictures, which are not text.
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left() + 2 * RowPictureSize + 8; x <= row.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() - std::max(c.green(), c.blue()) > 100)
+                    return true;
+            }
+        }
+        return false;
+    };
+    View()->clearSelection();
+    ASSERT_EQ(-1, View()->SelectedIndex());
+    QImage shot = Shot();
+    for (const qint32 id : {1, 2, 3, 4, 5})
+        EXPECT_FALSE(redText(shot, RowRect(id))) << "nothing selected, status " << id;
+
+    View()->SelectRow(RowOf(2));
+    shot = Shot();
+    EXPECT_TRUE(redText(shot, RowRect(3))) << "carol answers bob: ListReplyTextColor";
+    for (const qint32 id : {1, 4, 5})
+        EXPECT_FALSE(redText(shot, RowRect(id))) << "status " << id;
 }
 
 } // namespace
