@@ -46,3 +46,10 @@ QJsonArray TWassrdServer::Requests() const {
     return result ? QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).array()
                   : QJsonArray();
 }
+
+int TWassrdServer::MostAtOnce(const QString& path) const {
+    httplib::Client client("127.0.0.1", FPort);
+    const auto result = client.Get("/admin/concurrency");
+    return result ? QJsonDocument::fromJson(QByteArray::fromStdString(result->body))[path].toInt()
+                  : -1;
+}

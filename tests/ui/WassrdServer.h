@@ -25,6 +25,9 @@ public:
     bool Admin(const QString& path, const QList<std::pair<QString, QString>>& query = {}) const;
     // The last requests the server saw, as /admin/requests lists them.
     QJsonArray Requests() const;
+    // The most requests to the path that ran at once (reply bodies included);
+    // -1 when the server did not answer.
+    int MostAtOnce(const QString& path) const;
 
 private:
     TChildProcess Process;

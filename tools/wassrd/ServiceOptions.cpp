@@ -73,6 +73,16 @@ std::optional<TServiceOptions> ParseServiceOptions(const QStringList& args, QStr
          }},
         {"--fault-rate", [&](const QString& v) { return ToInt(v, 0, 100, options.FaultRate); }},
         {"--hostile-rate", [&](const QString& v) { return ToInt(v, 0, 100, options.HostileRate); }},
+        {"--silent-icons", [&](const QString& v) { return ToInt(v, 0, 100, options.SilentIcons); }},
+        {"--rotating-icons",
+         [&](const QString& v) {
+             int on = 0;
+             const bool ok = ToInt(v, 0, 1, on);
+             options.RotatingIcons = on == 1;
+             return ok;
+         }},
+        {"--short-url-delay",
+         [&](const QString& v) { return ToInt(v, 0, 600000, options.ShortUrlDelayMs); }},
         {"--hourly-limit",
          [&](const QString& v) { return ToInt(v, 1, 1000000, options.HourlyLimit); }},
         {"--version-text",
@@ -112,5 +122,6 @@ QString ServiceUsage() {
         "usage: wassrd [--port N] [--user U] [--password P] [--rate SECONDS_PER_NEW_STATUS]\n"
         "              [--initial N] [--seed N] [--fault-rate PERCENT] [--hourly-limit N]\n"
         "              [--hostile-rate PERCENT] [--version-text TEXT]\n"
+        "              [--silent-icons N] [--rotating-icons 0|1] [--short-url-delay MS]\n"
         "Listens on 127.0.0.1 and prints the port on the first line.\n");
 }

@@ -16,6 +16,9 @@ struct TServiceOptions final {
     int FaultRate = 0;   // percent of main requests that fail at random
     int HostileRate = 0; // percent of new statuses with hostile rids and texts
     int HourlyLimit = 150;
+    int SilentIcons = 0;        // authors whose icon address never answers
+    bool RotatingIcons = false; // icon addresses change with every page
+    int ShortUrlDelayMs = 0;    // how long a short URL takes to answer
     QByteArray VersionText = "0.52\r\n";
 };
 

@@ -353,8 +353,10 @@ QJsonObject TStatusFeed::ToJson(const TFeedStatus& status) const {
         const TFeedUser& user = Users.at(status.UserLogin);
         json["user"] = QJsonObject{
             {"screen_name", user.ScreenName},
-            {"profile_image_url", Config.BaseUrl + "/user/" + user.Login + "/profile_img.png.64." +
-                                      QString::number(user.IconStamp)},
+            {"profile_image_url",
+             Config.BaseUrl + "/user/" + user.Login + "/profile_img.png.64." +
+                 QString::number(user.IconStamp) +
+                 (Config.RotatingIcons ? "?v=" + QString::number(IconRound) : QString())},
             {"protected", false},
         };
     }
@@ -364,6 +366,7 @@ QJsonObject TStatusFeed::ToJson(const TFeedStatus& status) const {
 QByteArray TStatusFeed::PageJson(qint64 nowMs, QList<int>& ids, bool repliesOnly) {
     std::lock_guard lock(Mutex);
     CatchUp(nowMs);
+    ++IconRound;
     QJsonArray page;
     for (auto it = Statuses.rbegin(); it != Statuses.rend() && page.size() < PageSize; ++it) {
         if (!repliesOnly || RepliesToAccount(*it)) {
@@ -399,7 +402,7 @@ QJsonObject TStatusFeed::Post(const QString& text, const QString& replyStatusRid
 
 QJsonObject TStatusFeed::AddStatus(const QString& login, const QString& text,
                                    const std::optional<QString>& replyUserLoginId, bool hasUser,
-                                   qint64 nowMs) {
+                                   bool hostileRid, qint64 nowMs) {
     std::lock_guard lock(Mutex);
     CatchUp(nowMs);
     EnsureUser(login);
@@ -407,6 +410,8 @@ QJsonObject TStatusFeed::AddStatus(const QString& login, const QString& text,
     status.UserLogin = login;
     status.Text = text;
     status.HasUser = hasUser;
+    if (hostileRid)
+        status.Rid = NewHostileRid();
     if (replyUserLoginId && !replyUserLoginId->isEmpty() && Users.count(*replyUserLoginId))
         ReplyToLatestOf(status, *replyUserLoginId);
     status.ReplyUserLoginId = replyUserLoginId;
@@ -465,6 +470,12 @@ std::optional<TFeedUser> TStatusFeed::User(const QString& login) {
     if (found == Users.end())
         return std::nullopt;
     return found->second;
+}
+
+bool TStatusFeed::IconIsSilent(const QString& login) {
+    std::lock_guard lock(Mutex);
+    const qsizetype at = Others.indexOf(login);
+    return at >= 0 && at < Config.SilentIcons;
 }
 
 std::optional<TFeedStatus> TStatusFeed::FindByRid(const QString& rid) {

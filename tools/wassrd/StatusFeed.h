@@ -29,6 +29,11 @@ public:
         // Percent of the generated statuses whose rid would reshape a request
         // made from it and whose text carries bidi controls and zero characters.
         int HostileRate = 0;
+        // How many of the generated statuses' authors have icons that never answer.
+        int SilentIcons = 0;
+        // Each page gives every icon address a new query ("?v=n"), as a
+        // server that changes its icon addresses all the time would.
+        bool RotatingIcons = false;
     };
     static constexpr int PageSize = 20;
     static constexpr std::size_t MaxKept = 2000;
@@ -42,10 +47,11 @@ public:
 
     // A status of the account, replying to replyStatusRid when that names a known status.
     QJsonObject Post(const QString& text, const QString& replyStatusRid, qint64 nowMs);
-    // A status of any user (a new login becomes a new user), for tests.
+    // A status of any user (a new login becomes a new user), for tests; with
+    // hostileRid its rid is one that would reshape a request made from it.
     QJsonObject AddStatus(const QString& login, const QString& text,
                           const std::optional<QString>& replyUserLoginId, bool hasUser,
-                          qint64 nowMs);
+                          bool hostileRid, qint64 nowMs);
 
     bool Favorite(const QString& rid);
     enum class EDestroy { Done, NotOwner, Unknown };
@@ -56,6 +62,8 @@ public:
     QJsonObject ShortUrls();
 
     std::optional<TFeedUser> User(const QString& login);
+    // Whether the user's icon address never answers.
+    bool IconIsSilent(const QString& login);
     std::optional<TFeedStatus> FindByRid(const QString& rid);
     QList<TFeedStatus> LatestOf(const QString& login, int count);
 
@@ -96,4 +104,5 @@ private:
     qint64 NextDueMs = 0;
     std::size_t Generated = 0;
     int HostileMade = 0;
+    int IconRound = 0; // the "?v=" of the page being written
 };

@@ -134,6 +134,8 @@ int TWassrService::Bind(QString& error) {
     config.SecondsPerStatus = Options.SecondsPerStatus;
     config.Initial = Options.Initial;
     config.HostileRate = Options.HostileRate;
+    config.SilentIcons = Options.SilentIcons;
+    config.RotatingIcons = Options.RotatingIcons;
     Feed = std::make_unique<TStatusFeed>(config, NowMs());
     // Every image type must be producible, or a client would meet a silent hole.
     for (const char* login : {"nekomimi", "hanako", "ramen_taro", "sakura88"}) {
@@ -199,9 +201,13 @@ void TWassrService::AddRoutes() {
     Server.Get("/admin/requests", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content(ToJson(Log.Entries()), JsonType);
     });
+    Server.Get("/admin/concurrency", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(ToJson(Running.Most()), JsonType);
+    });
     Server.Post("/admin/reset", [this](const httplib::Request&, httplib::Response& response) {
         Faults.Clear();
         Log.Clear();
+        Running.Clear();
         response.set_content("{}", JsonType);
     });
 
@@ -253,6 +259,7 @@ httplib::Server::Handler TWassrService::Logged(httplib::Server::Handler handler)
 httplib::Server::Handler TWassrService::Api(TApiHandler handler) {
     return [this, handler](const httplib::Request& request, httplib::Response& response) {
         Log.Add(request);
+        TConcurrency::TTicket ticket = Running.Enter(request.path);
         const TFaults::TTaken fault = Faults.Take();
         switch (fault.Fault) {
         case EFault::BadRequest:
@@ -276,7 +283,7 @@ httplib::Server::Handler TWassrService::Api(TApiHandler handler) {
             Send(response, denied, {});
             return;
         }
-        Send(response, (this->*handler)(request), fault);
+        Send(response, (this->*handler)(request), fault, std::move(ticket));
     };
 }
 
@@ -309,7 +316,8 @@ void TWassrService::MarkServed(const QList<int>& ids) {
     ServedIds.insert(ids.begin(), ids.end());
 }
 
-void TWassrService::Send(httplib::Response& response, TReply reply, const TFaults::TTaken& fault) {
+void TWassrService::Send(httplib::Response& response, TReply reply, const TFaults::TTaken& fault,
+                         TConcurrency::TTicket ticket) {
     response.status = reply.Status;
     for (const auto& [name, value] : reply.Headers)
         response.set_header(name.c_str(), value);
@@ -344,8 +352,8 @@ void TWassrService::Send(httplib::Response& response, TReply reply, const TFault
     // nothing, and a client that has read the body finds them counted.
     response.set_content_provider(
         body->size(), reply.ContentType,
-        [this, body, served = reply.Served, pace](std::size_t offset, std::size_t length,
-                                                  httplib::DataSink& sink) {
+        [this, body, served = reply.Served, pace, ticket = std::move(ticket)](
+            std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             const bool paced = NowMs() < pace.Until;
             const std::size_t count = paced ? std::min(length, pace.Bytes) : length;
             if (count == length)
@@ -430,6 +438,8 @@ TWassrService::TReply TWassrService::RateLimit(const httplib::Request&) {
 }
 
 void TWassrService::ShortUrl(const httplib::Request& request, httplib::Response& response) {
+    if (!PauseUnlessStopping(Options.ShortUrlDelayMs))
+        return;
     const auto target = Feed->ShortUrlTarget(QString::fromStdString(request.matches[1].str()));
     if (!target) {
         response.status = 404;
@@ -445,6 +455,11 @@ void TWassrService::ShortUrl(const httplib::Request& request, httplib::Response&
 
 void TWassrService::Icon(const httplib::Request& request, httplib::Response& response) {
     const QString login = QString::fromStdString(request.matches[1].str());
+    if (Feed->IconIsSilent(login)) {
+        HoldUntilClientLeaves(request);
+        response.status = 503;
+        return;
+    }
     const auto user = Feed->User(login);
     if (!user) {
         response.status = 404;
@@ -514,7 +529,9 @@ void TWassrService::AdminPost(const httplib::Request& request, httplib::Response
     if (request.has_param("reply_user_login_id"))
         replyTo = Param(request, "reply_user_login_id");
     const bool hasUser = Param(request, "nouser") != QLatin1String("1");
-    response.set_content(ToJson(Feed->AddStatus(user, text, replyTo, hasUser, NowMs())), JsonType);
+    const bool hostileRid = Param(request, "hostile_rid") == QLatin1String("1");
+    response.set_content(ToJson(Feed->AddStatus(user, text, replyTo, hasUser, hostileRid, NowMs())),
+                         JsonType);
 }
 
 void TWassrService::AdminShortUrl(const httplib::Request& request, httplib::Response& response) {

@@ -12,6 +12,7 @@
 
 #include <httplib.h>
 
+#include "Concurrency.h"
 #include "Faults.h"
 #include "Icons.h"
 #include "RateCounter.h"
@@ -52,7 +53,9 @@ private:
     httplib::Server::Handler Api(TApiHandler handler);
     httplib::Server::Handler Logged(httplib::Server::Handler handler);
     bool Authorized(const httplib::Request& request) const;
-    void Send(httplib::Response& response, TReply reply, const TFaults::TTaken& fault);
+    // The ticket is held until the body has gone out.
+    void Send(httplib::Response& response, TReply reply, const TFaults::TTaken& fault,
+              TConcurrency::TTicket ticket = {});
     void SendHuge(httplib::Response& response);
     void HoldUntilClientLeaves(const httplib::Request& request);
     bool PauseUnlessStopping(int milliseconds);
@@ -81,6 +84,7 @@ private:
     TFaults Faults;
     TRateCounter Rate;
     TRequestLog Log;
+    TConcurrency Running;
     std::atomic<bool> Stopping = false;
 
     std::mutex ServedMutex;
