@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include <QTimer>
 
@@ -60,14 +61,24 @@ void TFetchCycle::Start() {
 void TFetchCycle::StartFriendsFetch(int delay) {
     if (Parts.Prefs.Username.isEmpty() || Parts.Prefs.Password.isEmpty())
         return;
+    // Two fetches side by side would only pile up on a server that hangs.
+    if (FriendsFetchRunning) {
+        FriendsFetchWanted = true;
+        return;
+    }
     Parts.ShowStatus(KindTimeline + QStringLiteral("取得中..."));
     auto* worker = new TTwitterFriends(TRequestSettings::FromPrefs(Parts.Prefs));
     worker->OnResult = [this](const TTwitterFetch& done, int outcome) {
+        FriendsFetchRunning = false;
         FetchDone(done, outcome, KindTimeline);
+        if (std::exchange(FriendsFetchWanted, false))
+            StartFriendsFetch(0);
     };
     // A fetch that could not start brings no result to switch the timer on again.
-    if (StartFetch(worker, delay, KindTimeline))
+    if (StartFetch(worker, delay, KindTimeline)) {
+        FriendsFetchRunning = true;
         FTimerMain->stop();
+    }
 }
 
 void TFetchCycle::StartRepliesFetch(int delay) {
@@ -107,8 +118,9 @@ void TFetchCycle::FetchDone(const TTwitterFetch& worker, int outcome, const QStr
 }
 
 void TFetchCycle::EnableTimerMain() {
-    // An enabled timer runs on undisturbed; one that was off starts a full period.
-    if (!FTimerMain->isActive() && Parts.Prefs.Interval > 0)
+    // An enabled timer runs on undisturbed; one that was off starts a full
+    // period, but not while a timeline fetch still runs (a replies result).
+    if (!FriendsFetchRunning && !FTimerMain->isActive() && Parts.Prefs.Interval > 0)
         StartTimerSeconds(FTimerMain, Parts.Prefs.Interval);
 }
 

@@ -16,7 +16,8 @@ class TTwitterFetch;
 // The timeline and replies fetches and the timers that repeat them: TimerMain
 // fetches the timeline, TimerDM gives the update check back. A fetch's
 // statuses go to the window's merge; a failure writes its text to the first
-// status-bar panel. The timeline timer pauses while a timeline fetch runs.
+// status-bar panel. One timeline fetch runs at a time: the timeline timer
+// pauses while it runs, and a timeline fetch asked for meanwhile follows it.
 class TFetchCycle final : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +39,8 @@ public:
 
     // The timers on with their periods, then the first timeline and replies fetches.
     void Start();
-    // Fetches after delay seconds; nothing happens while the account is incomplete.
+    // Fetches after delay seconds; nothing happens while the account is
+    // incomplete. While a timeline fetch runs, the new one starts when it ends.
     void StartFriendsFetch(int delay);
     void StartRepliesFetch(int delay);
 
@@ -50,6 +52,8 @@ private:
     void TimerMainTimer();
 
     TWindowParts Parts;
+    bool FriendsFetchRunning = false;
+    bool FriendsFetchWanted = false;
     std::shared_ptr<TIconList> IconList;
     QTimer* FTimerMain;
     QTimer* FTimerDM;

@@ -200,24 +200,34 @@ TEST_F(FetchCycleTest, TheTimersWorkOnlyWithAutomaticUpdates) {
     }
 }
 
-// The refresh timer rests while a timeline fetch runs; the result of any
-// fetch, a replies fetch too, starts it again with a full period.
-TEST_F(FetchCycleTest, TheRefreshTimerRestsWhileATimelineFetchRuns) {
-    ASSERT_TRUE(OpenAndSettle(Server.IniLines() + QStringLiteral("[Update]\nInterval=600\n")));
-    ASSERT_TRUE(Timer("TimerMain")->isActive());
-    ASSERT_TRUE(Server.Admin("/admin/fault", {{"kind", "slow"}, {"count", "1"}, {"seconds", "2"}}));
+// One timeline fetch at a time, however the next one is asked for: the
+// refresh timer rests while a fetch hangs (a replies result does not wake
+// it), and a fetch the user asks for meanwhile follows the hung one.
+TEST_F(FetchCycleTest, OneTimelineFetchRunsAtATime) {
+    const TTimeoutsOverride timeouts({.Main = {.Deadline = 4s}});
+    ASSERT_TRUE(OpenAndSettle(Server.IniLines() + QStringLiteral("[Update]\nInterval=1\n")));
+    ASSERT_TRUE(Server.Admin("/admin/fault", {{"kind", "hang"}, {"count", "1"}}));
     const int timeline = RequestsTo(TimelinePath);
     Press(Qt::CTRL | Qt::Key_R);
-    EXPECT_FALSE(Timer("TimerMain")->isActive());
-    // The slow reply is the timeline's before the replies are asked for.
     ASSERT_TRUE(QTest::qWaitFor([&] { return RequestsTo(TimelinePath) > timeline; }));
+    EXPECT_FALSE(Timer("TimerMain")->isActive());
 
     Press(Qt::CTRL | Qt::Key_Q);
     ASSERT_TRUE(WaitForPanel(QStringLiteral("返信取得終了 (0件)"))) << Panel(0).toStdString();
-    EXPECT_TRUE(Timer("TimerMain")->isActive()) << "while the timeline fetch still runs";
-    EXPECT_GT(Timer("TimerMain")->remainingTime(), 590000) << "a full period from now";
+    EXPECT_FALSE(Timer("TimerMain")->isActive()) << "while the timeline fetch still hangs";
+    RunEventLoop(1500); // a tick of the one-second timer would have come
+    EXPECT_EQ(1, Server.MostAtOnce(TimelinePath));
+
+    Press(Qt::CTRL | Qt::Key_R);
+    RunEventLoop(300);
+    EXPECT_EQ(1, Server.MostAtOnce(TimelinePath));
+    EXPECT_EQ(timeline + 1, RequestsTo(TimelinePath));
+
+    // The hung fetch ends at its deadline, the one asked for follows it at
+    // once, and the timer runs again.
     ASSERT_TRUE(WaitForPanel(TimelineDone.arg(0))) << Panel(0).toStdString();
-    EXPECT_TRUE(Timer("TimerMain")->isActive());
+    EXPECT_GE(RequestsTo(TimelinePath), timeline + 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Timer("TimerMain")->isActive(); }));
 }
 
 // While alive, no thread can be made: every new one would need a stack
