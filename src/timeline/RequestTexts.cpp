@@ -31,6 +31,8 @@ const TRequestTexts VersionRequestTexts{QStringLiteral("バージョン確認中
                                         QStringLiteral("バージョン確認終了"),
                                         QStringLiteral("バージョン確認エラー")};
 
+const QString UnhandledStatusText = QStringLiteral("このステータスは扱えません（IDが不正です）");
+
 const TQuestion AddFavoriteQuestion{QStringLiteral("本当にイイネ! に追加して良いですか？"),
                                     QStringLiteral("イイネ! に追加")};
 

@@ -22,6 +22,10 @@ extern const TRequestTexts FavoriteRequestTexts;
 extern const TRequestTexts DestroyRequestTexts;
 extern const TRequestTexts VersionRequestTexts;
 
+// A command refused because the status's rid could reshape the request it
+// would go into: nothing is sent.
+extern const QString UnhandledStatusText;
+
 // A Yes/No question asked before a request.
 struct TQuestion {
     QString Text;

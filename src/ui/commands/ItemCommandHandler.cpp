@@ -17,6 +17,7 @@
 #include "TwitterDestroy.h"
 #include "TwitterFavorite.h"
 #include "UrlOpener.h"
+#include "Urls.h"
 #include "WindowHooks.h"
 
 namespace {
@@ -136,6 +137,10 @@ void TItemCommandHandler::CreateFavorite() {
     const TListRow* row = SelectedRow();
     if (!HasAccount() || !row || !CanCreateFavorite(row->Item))
         return;
+    if (!IsPlainRid(row->Item->Rid)) {
+        Window.ShowStatus(UnhandledStatusText);
+        return;
+    }
     Window.ShowStatus(FavoriteRequestTexts.Start);
     auto* worker = new TTwitterFavorite(TRequestSettings::FromPrefs(Window.Prefs()));
     worker->StatusRid = row->Item->Rid;

@@ -19,6 +19,7 @@
 #include "RequestTexts.h"
 #include "StatusListView.h"
 #include "TwitterUpdate.h"
+#include "Urls.h"
 #include "WindowHooks.h"
 
 namespace {
@@ -165,6 +166,12 @@ void TComposer::PostStatus() {
     const TQuorbelPrefs& prefs = Window.Prefs();
     if (prefs.Username.isEmpty() || prefs.Password.isEmpty())
         return;
+    const QByteArray replyRid = CheckBoxRes->isChecked() ? FReplyRid : QByteArray();
+    // Sent without its rid the reply would turn into a plain status; the text stays.
+    if (!replyRid.isEmpty() && !IsPlainRid(replyRid)) {
+        Window.ShowStatus(UnhandledStatusText);
+        return;
+    }
     if (prefs.EnableUpdateBlock) {
         FEditStatus->setEnabled(false);
         ButtonUpdate->setEnabled(false);
@@ -174,7 +181,7 @@ void TComposer::PostStatus() {
     auto* worker = new TTwitterUpdate(TRequestSettings::FromPrefs(prefs));
     worker->Status = PostStatusField(text, prefs);
     worker->RawText = text;
-    worker->ReplyStatusRid = CheckBoxRes->isChecked() ? FReplyRid : QByteArray();
+    worker->ReplyStatusRid = replyRid;
     worker->OnResult = [this](const TTwitterUpdate& done, int outcome) {
         PostStatusDone(done, outcome);
     };

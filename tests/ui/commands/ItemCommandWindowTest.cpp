@@ -60,6 +60,40 @@ TEST_F(ItemCommandWindowTest, FavouriteAsksFirstUnlessToldNotTo) {
     EXPECT_EQ(2, RequestsTo(QStringLiteral("/favorites/")).size());
 }
 
+// A rid that is not letters, digits, "-" and "_" could add a form field or
+// leave its path segment: the favourite and the reply say in the status bar
+// that the status cannot be handled, and nothing goes out; the reply's text stays.
+TEST_F(ItemCommandWindowTest, AStatusWithAnIrregularRidIsRefusedWithoutARequest) {
+    const QString texts[] = {QStringLiteral("a field in the rid"),
+                             QStringLiteral("a path in the rid")};
+    for (const QString& text : texts) {
+        ASSERT_TRUE(Server.Admin(QStringLiteral("/admin/post"), {{QStringLiteral("user"), "spoofu"},
+                                                                 {QStringLiteral("text"), text},
+                                                                 {"hostile_rid", "1"}}));
+    }
+    OpenWindow();
+    Main().Prefs().AskAddFavorite = false;
+    const QString unhandled = QStringLiteral("このステータスは扱えません（IDが不正です）");
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString() + ": " + ItemOf(text).Rid.toStdString());
+        SelectStatus(text);
+        Hit(Qt::CTRL | Qt::ALT | Qt::Key_V);
+        EXPECT_EQ(unhandled, Panel(0));
+
+        EditStatus()->clear();
+        SelectStatus(text);
+        Hit(Qt::CTRL | Qt::Key_T);
+        Type(EditStatus(), QStringLiteral("ok"));
+        QTest::keyClick(EditStatus(), Qt::Key_Return);
+        EXPECT_EQ(unhandled, Panel(0));
+        EXPECT_EQ(QStringLiteral("@spoofu ok"), EditStatus()->text());
+        EXPECT_TRUE(EditStatus()->isEnabled());
+    }
+    RunEventLoop(300);
+    EXPECT_EQ(0, RequestsTo(QStringLiteral("/favorites/")).size());
+    EXPECT_EQ(0, RequestsTo(QStringLiteral("/statuses/update")).size());
+}
+
 TEST_F(ItemCommandWindowTest, DeletingMarksTheStatusOnceInEveryListButTheMessageList) {
     AddStatus(QStringLiteral("demo"), QStringLiteral("消すつもり byebye"));
     AddStatus(QStringLiteral("kumo7"), QStringLiteral("not mine"));
