@@ -178,24 +178,23 @@ void SavePassword(TIniFile& ini, const QString& section, const QString& key,
 
 // Each file is synced to disk on its own: written side by side, the syncs
 // overlap instead of queueing. Every file is tried, as one that cannot be
-// written must not cost the user the others; the first failure in the
-// given order is reported.
+// written must not cost the user the others; every failure is reported,
+// in the given order.
 void WriteAll(const std::vector<std::function<void()>>& writes) {
     std::vector<std::future<void>> running;
     running.reserve(writes.size());
     for (const auto& write : writes)
         running.push_back(std::async(std::launch::async, write));
-    std::optional<TWriteError> failure;
+    std::vector<TWriteError> failures;
     for (auto& done : running) {
         try {
             done.get();
         } catch (const TWriteError& error) {
-            if (!failure)
-                failure = error;
+            failures.push_back(error);
         }
     }
-    if (failure)
-        throw *failure;
+    if (!failures.empty())
+        throw TWriteError(failures);
 }
 
 const QString Tabs = QStringLiteral("Tabs");

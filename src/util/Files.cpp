@@ -1,5 +1,11 @@
 #include "Files.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,8 +31,28 @@ QString UserConfigFolder() {
            QStringLiteral("/quorbel");
 }
 
+namespace {
+
+// The C library's words for an error number; writes run on several threads.
+QString SystemReason(int error) {
+    char buffer[256];
+    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
+}
+
+} // namespace
+
 std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& data,
                                            bool ownerOnly) {
+    // QSaveFile refuses a folder in the file's place and a file the user may
+    // not write in words of its own; the user is told the system's reason.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return SystemReason(EISDIR);
+        if (::access(native.constData(), W_OK) != 0)
+            return SystemReason(errno);
+    }
     QSaveFile file(path);
     // Unbuffered, so a short write (full disk, file size limit) shows here:
     // a buffered write only fails in commit's flush, which still renames the

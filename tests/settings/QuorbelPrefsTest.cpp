@@ -8,6 +8,7 @@
 
 #include "FileHelpers.h"
 #include "IniFile.h"
+#include "OrdinaryRights.h"
 #include "Password.h"
 #include "QuorbelPrefs.h"
 #include "TestPaths.h"
@@ -287,7 +288,7 @@ TEST_F(QuorbelPrefsTest, AZeroByteInAListFileCostsNoEntryAtTheNextSave) {
               QByteArray("good1\r\ngood2\r\nbadjunk\r\ngood3\r\n"));
 }
 
-TEST_F(QuorbelPrefsTest, ASaveWhereNothingCanBeWrittenRaisesTheMessage) {
+TEST_F(QuorbelPrefsTest, ASaveWhereNothingCanBeWrittenNamesEveryFile) {
     WriteBytes(Dir.filePath("plain-file"), "not a folder");
     const QString iniPath = Dir.filePath("plain-file/quorbel.ini");
     TQuorbelPrefs prefs(iniPath, Dir.filePath("plain-file/quorbel"));
@@ -295,9 +296,40 @@ TEST_F(QuorbelPrefsTest, ASaveWhereNothingCanBeWrittenRaisesTheMessage) {
         prefs.SaveToIni();
         ADD_FAILURE() << "no error raised";
     } catch (const TWriteError& error) {
-        EXPECT_EQ(error.Message(),
-                  iniPath + QStringLiteral(" に書き込めません: ") + SystemReason(ENOTDIR));
+        const QString reason = QStringLiteral(" に書き込めません: ") + SystemReason(ENOTDIR);
+        const QStringList lines = error.Lines();
+        EXPECT_EQ(lines.first(), iniPath + reason);
+        EXPECT_EQ(lines.last(), Dir.filePath("plain-file/quorbel.fav4") + reason);
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.endsWith(reason)) << line.toStdString();
     }
+}
+
+// A read-only settings file and folders standing where two list files go:
+// every file that cannot be written is named with the system's reason, in
+// order, and the others are written all the same.
+TEST_F(QuorbelPrefsTest, ASaveNamesEveryFileThatCannotBeWritten) {
+    WriteBytes(IniPath(), "[Account]\r\nUsername=taro\r\n");
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), QFile::ReadOwner));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("quorbel.ban")));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("quorbel.fav2")));
+    ASSERT_TRUE(TOrdinaryRights::Own(Dir.path()));
+    ASSERT_TRUE(TOrdinaryRights::Own(IniPath()));
+    TQuorbelPrefs prefs = Edited(Loaded());
+    prefs.FavIDs[1] = QStringList{QStringLiteral("hanako")};
+    try {
+        const TOrdinaryRights rights;
+        prefs.SaveToIni();
+        ADD_FAILURE() << "no error raised";
+    } catch (const TWriteError& error) {
+        const QString cannot = QStringLiteral(" に書き込めません: ");
+        EXPECT_EQ(error.Lines(),
+                  (QStringList{IniPath() + cannot + SystemReason(EACCES),
+                               ListBase() + ".ban" + cannot + SystemReason(EISDIR),
+                               ListBase() + ".fav2" + cannot + SystemReason(EISDIR)}));
+    }
+    EXPECT_EQ(ReadBytes(IniPath()), QByteArray("[Account]\r\nUsername=taro\r\n"));
+    EXPECT_EQ(ReadBytes(ListBase() + ".fav1"), QByteArray("hanako\r\n"));
 }
 
 TEST_F(QuorbelPrefsTest, AFailedSaveLeavesTheOldFilesIntact) {
@@ -312,8 +344,8 @@ TEST_F(QuorbelPrefsTest, AFailedSaveLeavesTheOldFilesIntact) {
         prefs.SaveToIni();
         ADD_FAILURE() << "no error raised";
     } catch (const TWriteError& error) {
-        EXPECT_EQ(error.Message(),
-                  IniPath() + QStringLiteral(" に書き込めません: ") + SystemReason(EFBIG));
+        const QString cannot = QStringLiteral(" に書き込めません: ") + SystemReason(EFBIG);
+        EXPECT_EQ(error.Lines(), (QStringList{IniPath() + cannot, ListBase() + ".ban" + cannot}));
     }
     EXPECT_EQ(ReadBytes(IniPath()), oldIni);
     EXPECT_EQ(ReadBytes(ListBase() + ".ban"), oldNGWords);

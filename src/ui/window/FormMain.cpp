@@ -462,8 +462,11 @@ QStringList TFormMain::SaveFiles(const TFormPlacement& placement) {
         try {
             write();
         } catch (const TWriteError& error) {
-            if (!failures.contains(error.Message()))
-                failures.append(error.Message());
+            // The placement goes to the settings file too: its failure is named once.
+            for (const QString& line : error.Lines()) {
+                if (!failures.contains(line))
+                    failures.append(line);
+            }
         }
     }
     return failures;

@@ -1,8 +1,12 @@
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -10,6 +14,7 @@
 #include <QTest>
 
 #include "ModalDriver.h"
+#include "OrdinaryRights.h"
 #include "QuorbelPrefs.h"
 #include "WindowFixture.h"
 
@@ -188,5 +193,45 @@ TEST_P(EndWithoutWritingTest, TheUserIsToldWhichFileAndMayTryAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndWithoutWritingTest, testing::Bool());
+
+// A settings file the user may only read and folders standing where two list
+// files go: the question at the end names each of them with the system's reason.
+class EndWithFilesUnwrittenTest : public TWindowFixture {};
+
+TEST_F(EndWithFilesUnwrittenTest, EveryFileIsNamedWithTheSystemsReason) {
+    Open(QuietAccount());
+    ASSERT_TRUE(WaitUntilIdle());
+    Main().Prefs().Interval = 77; // this session's changes
+    Main().Prefs().PickupWords[1].append(QStringLiteral("ねこ"));
+    Main().Prefs().FavIDs[0].append(QStringLiteral("taro"));
+    const QString ini = FilePath(QStringLiteral("quorbel.ini"));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner));
+    for (const char* name : {"quorbel.pic1", "quorbel.fav"})
+        ASSERT_TRUE(QDir(Folder.path()).mkdir(QLatin1String(name)));
+    ASSERT_TRUE(TOrdinaryRights::Own(Folder.path()));
+
+    QString question;
+    const TWhenModal<QMessageBox> user([&](QMessageBox& box) {
+        question = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    {
+        const TOrdinaryRights rights;
+        Tray->ChooseExit();
+    }
+
+    ASSERT_TRUE(user.HasRun());
+    const auto line = [](const QString& path, int error) {
+        return QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません: ") +
+               QString::fromLocal8Bit(std::strerror(error));
+    };
+    EXPECT_TRUE(question.startsWith(
+        QStringList{line(ini, EACCES), line(FilePath(QStringLiteral("quorbel.pic1")), EISDIR),
+                    line(FilePath(QStringLiteral("quorbel.fav")), EISDIR)}
+            .join(QLatin1Char('\n')) +
+        QStringLiteral("\n\n")))
+        << question.toStdString();
+    EXPECT_TRUE(ReadFile(QStringLiteral("shortcut.ini")).contains("ActionCopy="));
+}
 
 } // namespace
