@@ -10,6 +10,14 @@
 
 namespace {
 
+// The marks the start-up benchmark reads, as the program prints them.
+void Mark(const char* what) {
+    std::fprintf(
+        stderr, "%s at %lld ns\n", what,
+        static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::fflush(stderr);
+}
+
 class TBareWindow final : public QMainWindow {
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -17,10 +25,7 @@ protected:
         if (Painted)
             return;
         Painted = true;
-        std::fprintf(
-            stderr, "first paint at %lld ns\n",
-            static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::fflush(stderr);
+        Mark("first paint");
     }
 
 private:
@@ -31,6 +36,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Mark("application");
     // The benchmark ends each start with SIGTERM. Ended the program's way,
     // with the display connection closed, the window does not slow the next
     // start: one after a process killed with its connection open takes a few
@@ -38,6 +44,7 @@ int main(int argc, char** argv) {
     TStopSignals stopSignals;
     QObject::connect(&stopSignals, &TStopSignals::Received, &app, &QCoreApplication::quit);
     TBareWindow window;
+    Mark("window made");
     window.setWindowTitle(QStringLiteral("Quorbel Ver0.52"));
     window.resize(370, 460);
     window.show();

@@ -41,18 +41,32 @@ public:
             log += Process.readAll();
         if (!match.hasMatch())
             return;
-        const std::chrono::steady_clock::time_point painted{
-            std::chrono::steady_clock::duration(match.captured(1).toLongLong())};
-        PaintMs = std::chrono::duration<double, std::milli>(painted - started).count();
+        const auto since = [&started](const QString& ns) {
+            const std::chrono::steady_clock::time_point at{
+                std::chrono::steady_clock::duration(ns.toLongLong())};
+            return std::chrono::duration<double, std::milli>(at - started).count();
+        };
+        PaintMs = since(match.captured(1));
+        // The marks on the way: the application made (the libraries loaded,
+        // the display connected), the window made.
+        static const QRegularExpression mark(
+            QStringLiteral("(application|window made) at (\\d+) ns"));
+        for (auto marks = mark.globalMatch(QString::fromLatin1(log)); marks.hasNext();) {
+            const QRegularExpressionMatch m = marks.next();
+            (m.captured(1) == QStringLiteral("application") ? ApplicationMs : WindowMs) =
+                since(m.captured(2));
+        }
     }
     ~TStartedProgram() {
         Process.terminate();
         Process.waitForFinished(WaitMsecs);
     }
 
-    // Milliseconds from just before the start to the first paint; -1 when
-    // none was reported.
+    // Milliseconds from just before the start to the first paint, to the
+    // application made and to the window made; -1 when not reported.
     double PaintMs = -1;
+    double ApplicationMs = -1;
+    double WindowMs = -1;
 
     // The main process's resident memory in KiB (VmRSS); 0 when unknown.
     qint64 ResidentKiB() const {
@@ -126,10 +140,20 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     }
     std::vector<double> bareTimes;
     std::vector<double> programTimes;
+    // The phases, by their marks: application made, window made, for each.
+    std::vector<double> bareApplication, bareWindow, programApplication, programWindow;
+    // Each program ends before the next starts.
+    const auto start = [&folder](const QString& program, std::vector<double>& application,
+                                 std::vector<double>& window) {
+        const TStartedProgram started(program, folder.Path());
+        application.push_back(started.ApplicationMs);
+        window.push_back(started.WindowMs);
+        return started.PaintMs;
+    };
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
-        const double bareMs = TStartedProgram(BareWindow, folder.Path()).PaintMs;
-        const double programMs = TStartedProgram(folder.Program, folder.Path()).PaintMs;
+        const double bareMs = start(BareWindow, bareApplication, bareWindow);
+        const double programMs = start(folder.Program, programApplication, programWindow);
         if (bareMs < 0 || programMs < 0) {
             state.SkipWithError("no first paint reported");
             return;
@@ -144,6 +168,10 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     state.counters["bare_ms"] = bareMedian;
     state.counters["quorbel_ms"] = programMedian;
     state.counters["ratio"] = programMedian / bareMedian;
+    state.counters["bare_app_ms"] = Median(bareApplication);
+    state.counters["bare_window_ms"] = Median(bareWindow);
+    state.counters["quorbel_app_ms"] = Median(programApplication);
+    state.counters["quorbel_window_ms"] = Median(programWindow);
 }
 BENCHMARK(BM_StartupToFirstPaint)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
@@ -30,6 +31,14 @@
 namespace {
 // How long the end of the program waits for requests still under way.
 constexpr auto WorkerWait = std::chrono::seconds(2);
+
+// The start-up benchmark's marks on the way to the first paint.
+Q_LOGGING_CATEGORY(lcStartupMarks, "quorbel.startup", QtWarningMsg)
+
+void Mark(const char* what) {
+    qCDebug(lcStartupMarks).nospace()
+        << what << " at " << std::chrono::steady_clock::now().time_since_epoch().count() << " ns";
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +52,7 @@ int main(int argc, char** argv) {
     std::thread fontConfig([] { FcInit(); });
     QApplication app(argc, argv);
     fontConfig.join();
+    Mark("application");
     QApplication::setStyle(new TProgramStyle);
     QApplication::setApplicationName(ProgramName);
     InstallQtTranslation();
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
             quorbelMain,
             ProgramFilesFor(QCoreApplication::applicationFilePath(), UserConfigFolder()),
             std::make_unique<TLazySoundOutput>());
+        Mark("window made");
         QObject::connect(&instance, &TSingleInstance::ShowRequested, &quorbelMain,
                          &TFormQuorbelMain::ShowMainForm);
         QObject::connect(&quorbelMain, &TFormQuorbelMain::Closed, &app, &QCoreApplication::quit);

@@ -1,5 +1,7 @@
 #include "ImageType.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace {
@@ -35,4 +37,16 @@ QString ImageTypeOf(const QByteArray& buffer) {
     if (buffer.startsWith("\x89PNG"))
         return QStringLiteral("PNG");
     return {};
+}
+
+QImage ImageFromBytes(const QByteArray& bytes) {
+    const QString type = ImageTypeOf(bytes);
+    if (type.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, type.toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

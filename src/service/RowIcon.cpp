@@ -5,11 +5,8 @@
 #include "ImageType.h"
 
 QImage RowIconFromBytes(const QByteArray& bytes) {
-    const QString type = ImageTypeOf(bytes);
-    if (type.isEmpty())
-        return {};
-    QImage picture;
-    if (!picture.loadFromData(bytes, type.toLatin1().constData()))
+    const QImage picture = ImageFromBytes(bytes);
+    if (picture.isNull())
         return {};
     constexpr int pixels = RowIconSize * RowIconPixelRatio;
     QImage icon(pixels, pixels, QImage::Format_RGB32);

@@ -57,4 +57,51 @@ TEST(ImageTypeOf, RealFiles) {
     }
 }
 
+// The image-format plug-ins mapped into the process, by file name.
+QStringList MappedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        const QString name = QString::fromLatin1(line.mid(at + 14));
+        if (at >= 0 && !plugins.contains(name))
+            plugins << name;
+    }
+    plugins.sort();
+    return plugins;
+}
+
+// Each picture is read by its own decoder: Qt's built-in ones for PNG and BMP
+// map no plug-in, and a JPEG or GIF maps its one plug-in, not every one.
+TEST(ImageFromBytes, ReadsEachTypeWithItsOwnDecoderOnly) {
+    const struct {
+        const char* name;
+        QSize size;
+        QStringList plugins;
+    } cases[] = {
+        {"model/icon_48x48.png", {48, 48}, {}},
+        {"model/icon_48x48.bmp", {48, 48}, {}},
+        {"model/icon_48x48.jpg", {48, 48}, {QStringLiteral("libqjpeg.so")}},
+        {"model/icon_1x1.gif",
+         {1, 1},
+         {QStringLiteral("libqgif.so"), QStringLiteral("libqjpeg.so")}},
+        {"model/error_page.html",
+         {0, 0},
+         {QStringLiteral("libqgif.so"), QStringLiteral("libqjpeg.so")}},
+    };
+    ASSERT_TRUE(MappedImagePlugins().isEmpty());
+    for (const auto& c : cases) {
+        QFile file(TestDataPath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(c.size, ImageFromBytes(file.readAll()).size()) << c.name;
+        EXPECT_EQ(c.plugins, MappedImagePlugins()) << c.name;
+    }
+    // Bytes cut short are no picture.
+    QFile png(TestDataPath("model/icon_48x48.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ImageFromBytes(png.read(40)).isNull());
+}
+
 } // namespace

@@ -3,12 +3,16 @@
 #include <array>
 #include <functional>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include "ImageType.h"
 
 namespace {
 
@@ -205,22 +209,18 @@ void NewsBadge(QPainter& p) {
     p.drawRect(QRectF(12, 11.5, 3.5, 3.5));
 }
 
-// The program icon: a teal speech bubble carrying a white "Q".
-void ProgramPicture(QPainter& p) {
-    QLinearGradient shade(0, 0, 0, 14);
-    shade.setColorAt(0, QColor(0x26, 0xA6, 0x9A));
-    shade.setColorAt(1, QColor(0x00, 0x69, 0x5C));
-    QPainterPath body;
-    body.addRoundedRect(QRectF(1, 1, 14, 11.5), 3.5, 3.5);
-    QPainterPath tail;
-    tail.addPolygon(QPolygonF{QPointF(3.5, 12), QPointF(2.5, 15.5), QPointF(8, 12)});
-    p.setPen(QPen(QColor(0x00, 0x4D, 0x40), 0.8));
-    p.setBrush(shade);
-    p.drawPath(body.united(tail));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 1.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QPointF(8, 6.75), 3.4, 3.4);
-    p.drawLine(QPointF(9.6, 8.4), QPointF(11.8, 10.6));
+// The program icon: the PNG sizes rendered from the icon of the menu at build
+// time. Read by the PNG decoder alone: a picture file handed to QIcon would
+// load every image-format plug-in at start-up.
+QIcon ProgramPicture() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/pictures/program"), QDir::Files);
+    while (sizes.hasNext()) {
+        QFile file(sizes.next());
+        if (file.open(QIODevice::ReadOnly))
+            icon.addPixmap(QPixmap::fromImage(ImageFromBytes(file.readAll())));
+    }
+    return icon;
 }
 
 } // namespace
@@ -256,14 +256,18 @@ QList<QIcon> TabPictures() {
 }
 
 QList<QIcon> ProgramIcons() {
-    const auto badged = [](TDraw badge) {
-        return RenderIcon(16, [badge](QPainter& p) {
-            ProgramPicture(p);
+    const QIcon program = ProgramPicture();
+    // A badge over the picture taken at the side asked for, not a small one magnified.
+    const auto badged = [&program](TDraw badge) {
+        return RenderIcon(16, [program, badge](QPainter& p) {
+            const int side = p.device()->width();
+            p.drawPixmap(QRectF(0, 0, 16, 16), program.pixmap(QSize(side, side), 1.0),
+                         QRectF(0, 0, side, side));
             badge(p);
         });
     };
     return {
-        RenderIcon(16, ProgramPicture),
+        program,
         badged([](QPainter& p) {
             p.setPen(QPen(Qt::white, 0.8));
             p.setBrush(QColor(0xE0, 0x10, 0x10));

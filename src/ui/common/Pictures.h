@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QList>
 
-// The window's pictures, drawn in code so they stay crisp at every size.
+// The window's pictures, drawn in code so they stay crisp at every size; the
+// program icon is the menu's, rendered at build time in several sizes.
 
 inline constexpr int RowPictureSize = 13;
 inline constexpr int TabPictureSize = 16;
@@ -22,8 +23,8 @@ QImage HitMarkPicture(qreal pixelRatio);
 // pin, red heart, blue magnifying glass, then the same six with "!" beside them.
 QList<QIcon> TabPictures();
 
-// ImageListIcon: the program icon, with a red "N" badge (news), with an
-// envelope badge.
+// ImageListIcon: the program icon (the menu's picture), with a red "N"
+// badge (news), with an envelope badge.
 QList<QIcon> ProgramIcons();
 
 // The overflow button of a bar too short for its entries: a double chevron

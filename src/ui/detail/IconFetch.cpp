@@ -5,9 +5,8 @@
 #include "ImageType.h"
 
 QImage TIconFetch::PictureFromBytes(const QByteArray& bytes) {
-    const QString type = ImageTypeOf(bytes);
-    QImage picture;
-    if (type.isEmpty() || !picture.loadFromData(bytes, type.toLatin1().constData()))
+    QImage picture = ImageFromBytes(bytes);
+    if (picture.isNull())
         return {};
     // The page showed it at 64x64 whatever its own size.
     constexpr int pixels = DetailIconSize * DetailIconPixelRatio;

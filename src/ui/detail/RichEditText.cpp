@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "EmojiFace.h"
+
 namespace {
 
 // Links take the palette's link colour, so a dark palette keeps them readable.
@@ -63,6 +65,11 @@ void TRichEditText::HighlightLinks() {
         cursor.setPosition(int(Shown.DrawnPosition(range.Start + range.Length)),
                            QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(link);
+    }
+    for (const QTextLayout::FormatRange& emoji : EmojiFormats(Shown.Text())) {
+        cursor.setPosition(emoji.start);
+        cursor.setPosition(emoji.start + emoji.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(emoji.format);
     }
     cursor.endEditBlock();
     PlaceCaret(0);

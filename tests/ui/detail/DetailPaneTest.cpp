@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <httplib.h>
 
 #include "DetailPane.h"
+#include "EmojiFace.h"
 #include "Friends.h"
 #include "IconView.h"
 #include "NavigationFixture.h"
@@ -95,6 +98,35 @@ TEST(RichEditTextTest, DrawsMentionsAndWebAddressesAsLinks) {
     edit.SetText(QStringLiteral("@taro"));
     edit.SetText(QStringLiteral("plain"));
     EXPECT_TRUE(LinkRuns(edit).isEmpty());
+}
+
+// The family of the face the character at position is drawn from.
+QString FaceAt(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    document.documentLayout()->blockBoundingRect(block); // lays the block out
+    const QList<QGlyphRun> runs = block.layout()->glyphRuns(position - block.position(), 1);
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+// A text face that carries ☀ and ❤ in outline would win over the fallback.
+TEST(RichEditTextTest, DrawsEmojiFromTheColourFace) {
+    const QString emojiFace = ColorEmojiFamily();
+    if (emojiFace.isEmpty())
+        GTEST_SKIP() << "no colour emoji face installed";
+    TRichEditText edit;
+    edit.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    edit.resize(400, 100);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    // DoCoMo's sun, drawn as the standard one; a mention keeps its link.
+    edit.SetText(QStringLiteral("晴れ\uE63E ❤ @taro 😊 ok"));
+    const QString drawn = edit.Text();
+    ASSERT_EQ(QStringLiteral("晴れ☀ ❤ @taro 😊 ok"), drawn);
+    for (const QString& emoji : {QStringLiteral("☀"), QStringLiteral("❤"), QStringLiteral("😊")})
+        EXPECT_EQ(emojiFace, FaceAt(*edit.document(), int(drawn.indexOf(emoji))))
+            << emoji.toStdString();
+    EXPECT_NE(emojiFace, FaceAt(*edit.document(), int(drawn.indexOf(u'o'))));
+    EXPECT_EQ(QStringList{QStringLiteral("taro")}, LinkRuns(edit));
 }
 
 class DetailPaneTest : public testing::Test {

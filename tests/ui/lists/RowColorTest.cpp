@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ColourPixels.h"
+#include "EmojiFace.h"
 #include "Friends.h"
 #include "Names.h"
 #include "Pictures.h"
@@ -145,6 +147,8 @@ TEST_F(RowColorTest, RowsDrawCarrierEmojiAsStandardAndNoBidiOverride) {
     EXPECT_EQ(text(1), text(2)) << "the carrier's sun is drawn as the standard sun";
     EXPECT_EQ(text(3), text(4)) << "the override reverses nothing";
     EXPECT_NE(text(1), text(3));
+    if (!ColorEmojiFamily().isEmpty())
+        EXPECT_TRUE(HasColourPixels(text(2))) << "the sun is drawn from the colour emoji face";
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "EmojiFace.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "EmojiRuns.h"
+
+namespace {
+
+// Asks fontconfig for its "emoji" family and keeps the answer only when it is
+// a colour face, not a text face standing in for it.
+QString FindColorEmojiFamily() {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+    FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString family;
+    FcBool color = FcFalse;
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetBool(match, FC_COLOR, 0, &color) == FcResultMatch && color &&
+        FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    if (match)
+        FcPatternDestroy(match);
+    return family;
+}
+
+QTextCharFormat EmojiFormat(const QString& family) {
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{family});
+    return format;
+}
+
+} // namespace
+
+QString ColorEmojiFamily() {
+    static const QString family = FindColorEmojiFamily();
+    return family;
+}
+
+QList<QTextLayout::FormatRange> EmojiFormats(const QString& text) {
+    QList<QTextLayout::FormatRange> formats;
+    // Most texts have no emoji: they never ask fontconfig.
+    const QList<TTextRange> runs = EmojiRuns(text);
+    const QString family = runs.isEmpty() ? QString() : ColorEmojiFamily();
+    if (family.isEmpty())
+        return formats;
+    const QTextCharFormat format = EmojiFormat(family);
+    for (const TTextRange& run : runs)
+        formats.append(QTextLayout::FormatRange{int(run.Start), int(run.Length), format});
+    return formats;
+}
+
+QString EmojiRichText(const QString& text) {
+    const QList<QTextLayout::FormatRange> formats = EmojiFormats(text);
+    if (formats.isEmpty())
+        return {};
+    const QString open = QStringLiteral("<span style=\"font-family:'%1'\">")
+                             .arg(formats.first().format.fontFamilies().toStringList().first());
+    const auto escaped = [&text](qsizetype from, qsizetype to) {
+        return text.mid(from, to - from).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    };
+    QString html = QStringLiteral("<p style=\"white-space:pre-wrap\">");
+    qsizetype at = 0;
+    for (const QTextLayout::FormatRange& run : formats) {
+        html += escaped(at, run.start) + open + escaped(run.start, run.start + run.length) +
+                QStringLiteral("</span>");
+        at = run.start + run.length;
+    }
+    return html + escaped(at, text.size()) + QStringLiteral("</p>");
+}
