@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CompareByDate.h"
+#include "RowSpeech.h"
 
 namespace {
 constexpr int ColumnCount = 2;
@@ -40,6 +41,9 @@ QVariant TStatusListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return index.column() == 0 ? row.Caption : row.Text;
+    case Qt::AccessibleTextRole:
+        // Whichever cell the arrow keys reach, the whole row is read.
+        return RowSpeech(row);
     case ItemRole:
         return QVariant::fromValue(reinterpret_cast<quintptr>(row.Item));
     case ImageIndexRole:
@@ -49,6 +53,13 @@ QVariant TStatusListModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant TStatusListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return ColumnName(section);
 }
 
 int TStatusListModel::InsertRow(int pos, TListRow row) {

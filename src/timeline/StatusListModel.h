@@ -14,6 +14,7 @@
 //
 // Roles:
 //   Qt::DisplayRole  caption (column 0) or display text (column 1)
+//   Qt::AccessibleTextRole  the whole row in words (RowSpeech), in both columns
 //   ItemRole         the row's TQuorbelItem* (as quintptr), 0 when none
 //   ImageIndexRole   small picture index, -1 for none
 //   StateIndexRole   state mark index, -1 for none
@@ -35,6 +36,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The column names a screen reader gives (ColumnName); nothing is drawn.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     int Count() const { return int(Rows.size()); }
     const TListRow& Row(int i) const { return *Rows[size_t(i)]; }

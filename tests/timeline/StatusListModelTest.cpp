@@ -4,10 +4,12 @@
 #include <random>
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 
 #include "CompareByDate.h"
 #include "RowColors.h"
 #include "StatusListModel.h"
+#include "TimeUtil.h"
 
 namespace {
 
@@ -90,6 +92,33 @@ TEST(StatusListModelTest, OwningListFreesItsRecords) {
     model.Clear();
     model.AppendRow(TListRow{new TQuorbelItem{2}});
     EXPECT_EQ(model.Count(), 1);
+}
+
+// A screen reader hears the whole row from either cell, the pictures as words.
+TEST(StatusListModelTest, EachRowHasOneAccessibleTextAndTheColumnsHaveNames) {
+    TQuorbelItem item{1, QDateTimeToDateTime(QDateTime(QDate(2009, 4, 1), QTime(12, 34, 56)))};
+    const struct {
+        TListRow Row;
+        const char* Spoken;
+    } cases[] = {
+        {{&item, "taro", "こんにちは", ImageNone, StateNone},
+         "taro、こんにちは、2009/04/01 12:34:56"},
+        {{&item, "taro", "@demo どう?", ImageHitMark, StateReplyToMe},
+         "taro、@demo どう?、2009/04/01 12:34:56、自分への返信、注目語"},
+        {{&item, "demo", "<3", 3, StateHeart}, "demo、<3、2009/04/01 12:34:56、ハート"},
+        {{nullptr, "jiro", "", ImageNone, StateNew}, "jiro、新着"},
+    };
+    TStatusListModel model(false);
+    for (const auto& c : cases)
+        model.AppendRow(c.Row);
+    for (int i = 0; i < model.Count(); ++i) {
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(QString::fromUtf8(cases[i].Spoken),
+                      model.index(i, column).data(Qt::AccessibleTextRole).toString());
+    }
+    EXPECT_EQ(QStringLiteral("ユーザ"), model.headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("ヒトコト"), model.headerData(1, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("taro"), model.index(0, 0).data().toString()) << "drawn as before";
 }
 
 TEST(RowColorsTest, FirstMatchingRuleWins) {

@@ -40,6 +40,11 @@ bool IsEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+QString CounterName(qsizetype length, bool tooLong) {
+    return QStringLiteral("文字数 %1").arg(length) +
+           (tooLong ? QStringLiteral("、長すぎて送れません") : QString());
+}
+
 } // namespace
 
 TComposer::TComposer(TWindowHooks& window, QWidget* parent)
@@ -56,6 +61,7 @@ TComposer::TComposer(TWindowHooks& window, QWidget* parent)
     FEditStatus->setGeometry(8, 24, 257, 20);
     FEditStatus->installEventFilter(this);
     LabelStatusLength->setObjectName(QStringLiteral("LabelStatusLength"));
+    LabelStatusLength->setAccessibleName(CounterName(0, false));
     LabelStatusLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Bottom at 41 as designed, tall enough for the font in use.
     const int counterHeight = std::max(12, LabelStatusLength->fontMetrics().height());
@@ -112,8 +118,11 @@ bool TComposer::eventFilter(QObject* watched, QEvent* event) {
 void TComposer::EditStatusChange() {
     const QString& text = FEditStatus->text();
     LabelStatusLength->setText(QString::number(text.size()));
+    const bool tooLong = IsStatusTooLong(text);
+    // Heard, the number alone says nothing; the red colour is not heard at all.
+    LabelStatusLength->setAccessibleName(CounterName(text.size(), tooLong));
     QPalette colors = CounterPalette;
-    if (IsStatusTooLong(text)) {
+    if (tooLong) {
         colors.setColor(QPalette::WindowText, QColor(255, 0, 0));
         Beep();
     }
@@ -218,6 +227,7 @@ void TComposer::ResetReplyTarget() {
     FReplyUserID.clear();
     CheckBoxRes->setText(ReplyCaption);
     CheckBoxRes->setToolTip(QString());
+    CheckBoxRes->setAccessibleDescription(QString());
     CheckBoxRes->setChecked(false);
 }
 
@@ -244,6 +254,8 @@ void TComposer::ActionReplyExecute() {
         CheckBoxRes->setText(ReplyCaption + QStringLiteral(" @") + DrawnText(FReplyUserID));
         // Shown as the text it is, never as markup.
         CheckBoxRes->setToolTip(Qt::convertFromPlainText(DrawnText(item.Text)));
+        // A screen reader would read the tip's markup aloud.
+        CheckBoxRes->setAccessibleDescription(DrawnText(item.Text));
         CheckBoxRes->setChecked(true);
     }
     FocusEditAtEnd();

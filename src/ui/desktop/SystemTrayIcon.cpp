@@ -4,6 +4,7 @@
 #include <QSystemTrayIcon>
 
 #include "BalloonMarkup.h"
+#include "QtBalloonFace.h"
 
 TSystemTrayIcon::TSystemTrayIcon(QList<QIcon> images, QObject* parent)
     : TTrayIcon(parent), Images(std::move(images)) {}
@@ -16,6 +17,7 @@ void TSystemTrayIcon::CreateIcon() {
     QAction* exit = Menu->addAction(QStringLiteral("終了(&X)"));
     exit->setObjectName(QStringLiteral("PopupMenuExit"));
     connect(exit, &QAction::triggered, this, &TTrayIcon::ExitRequested);
+    InstallQtBalloonFace();
     Icon = std::make_unique<QSystemTrayIcon>();
     BalloonMarkup = BalloonReadsMarkup();
     Icon->setObjectName(QStringLiteral("TrayIconMain"));
@@ -58,7 +60,9 @@ void TSystemTrayIcon::SetImage(int index) {
 
 void TSystemTrayIcon::ShowBalloon(const QString& title, const QString& text, int msecs) {
     // Status texts are the server's: "<3" or a tag in one is text, not markup.
-    if (Icon)
-        Icon->showMessage(title, BalloonMarkup ? text.toHtmlEscaped() : text,
-                          QSystemTrayIcon::Information, msecs);
+    if (!Icon)
+        return;
+    Icon->showMessage(title, BalloonMarkup ? text.toHtmlEscaped() : text,
+                      QSystemTrayIcon::Information, msecs);
+    NameQtBalloon(title, text);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -28,6 +29,8 @@ TRichEditText::TRichEditText(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
+    // A caret shows where the focus is, and Shift with the arrow keys selects.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     document()->setUndoRedoEnabled(false);
     viewport()->setMouseTracking(true);
     TextCursorShape = viewport()->cursor().shape();
@@ -119,6 +122,77 @@ TLinkHit TRichEditText::UrlAt(QPoint point) const {
 
 TLinkHit TRichEditText::UserIdAt(QPoint point) const {
     return Drawn(UserIdAtPosition(Shown.Source(), SourcePositionAt(point)));
+}
+
+QList<TTextRange> TRichEditText::DrawnLinks() const {
+    QList<TTextRange> links;
+    for (const TTextRange& range : HighlightLinkRanges(Shown.Source())) {
+        const qsizetype start = Shown.DrawnPosition(range.Start);
+        links.append({start, Shown.DrawnPosition(range.Start + range.Length) - start});
+    }
+    std::sort(links.begin(), links.end(), [](const TTextRange& a, const TTextRange& b) {
+        return a.Start != b.Start ? a.Start < b.Start : a.Length > b.Length;
+    });
+    QList<TTextRange> apart;
+    for (const TTextRange& link : std::as_const(links)) {
+        if (apart.isEmpty() || link.Start >= apart.last().Start + apart.last().Length)
+            apart.append(link);
+    }
+    return apart;
+}
+
+bool TRichEditText::focusNextPrevChild(bool next) {
+    const QTextCursor cursor = textCursor();
+    const qsizetype from = cursor.selectionStart();
+    const QList<TTextRange> links = DrawnLinks();
+    const TTextRange* target = nullptr;
+    if (next) {
+        // From a caret the link starting under it comes first.
+        const auto after = [&](const TTextRange& link) {
+            return cursor.hasSelection() ? link.Start > from : link.Start >= from;
+        };
+        const auto it = std::find_if(links.cbegin(), links.cend(), after);
+        target = it != links.cend() ? &*it : nullptr;
+    } else {
+        const auto it = std::find_if(links.crbegin(), links.crend(),
+                                     [from](const TTextRange& link) { return link.Start < from; });
+        target = it != links.crend() ? &*it : nullptr;
+    }
+    if (!target)
+        return QTextEdit::focusNextPrevChild(next);
+    QTextCursor selection(document());
+    selection.setPosition(int(target->Start));
+    selection.setPosition(int(target->Start + target->Length), QTextCursor::KeepAnchor);
+    setTextCursor(selection);
+    return true;
+}
+
+void TRichEditText::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QTextCursor cursor = textCursor();
+    if (enter && cursor.hasSelection()) {
+        const QList<TTextRange> links = DrawnLinks();
+        const TTextRange selected{cursor.selectionStart(),
+                                  cursor.selectionEnd() - cursor.selectionStart()};
+        if (links.contains(selected) && OpenLinkAt(selected.Start)) {
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool TRichEditText::OpenLinkAt(qsizetype drawnStart) {
+    const qsizetype source = Shown.SourcePosition(drawnStart) + 1;
+    if (const TLinkHit url = UrlAtPosition(Shown.Source(), source); url.Found()) {
+        emit UrlOpened(url.Text);
+        return true;
+    }
+    if (const TLinkHit user = UserIdAtPosition(Shown.Source(), source); user.Found()) {
+        emit UserOpened(user.Text.mid(1));
+        return true;
+    }
+    return false;
 }
 
 void TRichEditText::changeEvent(QEvent* event) {

@@ -10,6 +10,9 @@
 // colour. The pointer turns into a hand over a link; a double-click with the
 // left button opens it, a single click does nothing. A double-click leaves no
 // selection behind.
+// From the keyboard the text takes a caret and a selection; Tab and Shift+Tab
+// go from link to link before they leave the text, and Enter opens the link
+// they selected, as a double-click would.
 // The text is drawn as DrawnText draws it; links are found in the stored text,
 // and copying gives the stored characters (with standard emoji), so neither
 // depends on what drawing changed.
@@ -39,6 +42,8 @@ signals:
     void UserOpened(const QString& userId);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -46,6 +51,11 @@ protected:
 
 private:
     void PlaceCaret(qsizetype position);
+    // The drawn ranges of the links, in text order, a mention inside a web
+    // address left out.
+    QList<TTextRange> DrawnLinks() const;
+    // Opens the link at the drawn position; false when none begins there.
+    bool OpenLinkAt(qsizetype drawnStart);
     // A link found in the stored text, with its start where it is drawn.
     TLinkHit Drawn(TLinkHit hit) const;
     // The stored 1-based position of the character under the point.

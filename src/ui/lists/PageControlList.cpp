@@ -5,8 +5,10 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Pictures.h"
@@ -40,6 +42,10 @@ TPageControlList::TPageControlList(QWidget* parent) : QTabWidget(parent) {
         addTab(sheet, QString());
     }
     ShownPictures.fill(-1);
+    tabBar()->installEventFilter(this);
+    // The bar's scroll buttons repeat what its arrow keys do: no stop of their own.
+    for (QToolButton* scroll : tabBar()->findChildren<QToolButton*>())
+        scroll->setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
         SyncRows();
         if (index >= 0)
@@ -140,6 +146,42 @@ bool TPageControlList::event(QEvent* event) {
                  event->type() == QEvent::LayoutRequest))
         PlaceRows();
     return handled;
+}
+
+bool TPageControlList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != tabBar() || event->type() != QEvent::KeyPress)
+        return QTabWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    const bool forward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+    if (const int next = NextShownTab(currentIndex(), forward ? 1 : -1, false); next >= 0)
+        setCurrentIndex(next);
+    return true;
+}
+
+void TPageControlList::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!tab || !(event->modifiers() & Qt::ControlModifier)) {
+        QTabWidget::keyPressEvent(event);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    if (const int next = NextShownTab(currentIndex(), back ? -1 : 1, true); next >= 0)
+        setCurrentIndex(next);
+}
+
+int TPageControlList::NextShownTab(int index, int step, bool wrap) const {
+    for (int pass = 1; pass < count(); ++pass) {
+        int k = index + pass * step;
+        if (wrap)
+            k = (k % count() + count()) % count();
+        else if (k < 0 || k >= count())
+            return -1;
+        if (isTabVisible(k) && isTabEnabled(k))
+            return k;
+    }
+    return -1;
 }
 
 void TPageControlList::initStyleOption(QStyleOptionTabWidgetFrame* option) const {

@@ -57,9 +57,15 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void initStyleOption(QStyleOptionTabWidgetFrame* option) const override;
 
 private:
+    // The next shown tab from index in steps of step (+1 or -1), going round
+    // with wrap; -1 when there is none. Hidden tabs stay out of the
+    // keyboard's way, which the tab bar and the tab widget do not see to.
+    int NextShownTab(int index, int step, bool wrap) const;
     void UpdateTab(int j);
     // The rows take the place of the one-row bar, above the pages.
     void PlaceRows();

@@ -1,6 +1,7 @@
 #include "StatusListView.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "StatusListModel.h"
@@ -106,4 +107,37 @@ void TStatusListView::selectionChanged(const QItemSelection& selected,
         if (index.column() == 0)
             emit SelectItem(index.row(), true);
     }
+}
+
+void TStatusListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QTreeView::drawRow(painter, option, index);
+    if (!hasFocus() || index.row() != currentIndex().row())
+        return;
+    const bool selected = selectionModel()->isRowSelected(index.row(), index.parent());
+    painter->save();
+    painter->setPen(QPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text), 1,
+                         Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRect(0, option.rect.top(), viewport()->width(), option.rect.height())
+                          .adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void TStatusListView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TStatusListView::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+QPoint TStatusListView::KeyboardMenuPos() const {
+    const QRect row = Selected.isValid() ? visualRect(Selected) : QRect();
+    const QPoint local = row.isValid() && viewport()->rect().intersects(row)
+                             ? QPoint(row.left(), row.bottom())
+                             : QPoint(0, 0);
+    return viewport()->mapToGlobal(local);
 }

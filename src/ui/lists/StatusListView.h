@@ -42,6 +42,9 @@ public:
     // stay in view and the new ones show; otherwise the rows in view stay
     // where they were. A selected row that was in view stays in view.
     void RestorePosition(const TScrollHold& hold);
+    // Where a menu opened from the keyboard appears: below the selected row,
+    // or at the top of the list without one (global coordinates).
+    QPoint KeyboardMenuPos() const;
 
 signals:
     // A row's selection changed: the selection hook (ListViewFriendsSelectItem).
@@ -50,6 +53,12 @@ signals:
 protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    // The selection looks the same with and without the focus, so the
+    // focused list frames its current row.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool RowInView(const QModelIndex& row) const;

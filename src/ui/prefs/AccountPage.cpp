@@ -32,5 +32,8 @@ TAccountPage::TAccountPage(TCheckBoxes& checks)
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     LabelTwitterURL->setPalette(linkPalette);
     LabelTwitterURL->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter, as a double-click opens it.
+    LabelTwitterURL->setFocusPolicy(Qt::StrongFocus);
+    LabelTwitterURL->setAccessibleDescription(QStringLiteral("Enterキーで開きます"));
     LayOutPage(this, QStringLiteral("TabSheetTwitter"), {account, labelNotice, LabelTwitterURL});
 }

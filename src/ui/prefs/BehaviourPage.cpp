@@ -16,7 +16,9 @@ TBehaviourPage::TBehaviourPage(TCheckBoxes& checks)
     for (const char* name :
          {"CheckBoxMinimize", "CheckBoxClose", "CheckBoxTopMost", "CheckBoxMinimizeOnCreate"})
         layout->addWidget(MakeCheck(checks, QString::fromLatin1(name)));
-    layout->addWidget(new QLabel(QStringLiteral("リストをダブルクリックしたときの動作：")));
+    auto* doubleClick = new QLabel(QStringLiteral("リストをダブルクリックしたときの動作："));
+    doubleClick->setBuddy(ComboBoxDubbleClick); // a screen reader names the box by it
+    layout->addWidget(doubleClick);
     layout->addLayout(Row({ComboBoxDubbleClick}));
     layout->addWidget(MakeCheck(checks, QStringLiteral("CheckBoxAskAddFavorite")));
     layout->addWidget(MakeCheck(checks, QStringLiteral("CheckBoxEnableP3Key")));

@@ -57,6 +57,24 @@ QPixmap SwatchPixmap(const QColor& color, QSize size, const QColor& frame) {
     return pixmap;
 }
 
+// The colour in words for a screen reader: its palette name, or its shares
+// of red, green and blue as the button shows them.
+QString ColorWords(TColor value, const QColor& shown) {
+    for (const TPaletteEntry& entry : Palette) {
+        if (entry.Color == value)
+            return QString::fromUtf8(entry.Name);
+    }
+    if (value == ColorDefault || !shown.isValid())
+        return QStringLiteral("標準");
+    if (shown.alpha() == 0)
+        return QStringLiteral("なし");
+    return (value >= SystemColorBase ? QStringLiteral("システムの色 ") : QString()) +
+           QStringLiteral("赤 %1、緑 %2、青 %3")
+               .arg(shown.red())
+               .arg(shown.green())
+               .arg(shown.blue());
+}
+
 TColor FromQColor(const QColor& color) {
     return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
 }
@@ -137,6 +155,7 @@ void TColorPickerButton::UpdateLook() {
     const QColor shown = ToQColor(Value, palette());
     setIcon(SwatchPixmap(shown, ButtonSwatchSize, palette().color(QPalette::WindowText)));
     setToolTip(ColorToText(Value));
+    setAccessibleDescription(ColorWords(Value, shown));
     for (QToolButton* swatch : std::as_const(Swatches))
         swatch->setChecked(swatch->objectName() == ColorToText(Value));
 }

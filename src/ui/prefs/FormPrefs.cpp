@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,6 +48,16 @@ int SpinValue(const QSpinBox* spin) {
 
 QString WithoutNewMark(QString text) {
     return text.remove(NewMark);
+}
+
+// A double-click with the left button, or Enter from the keyboard.
+bool OpensAddress(const QEvent& event) {
+    if (event.type() == QEvent::MouseButtonDblClick)
+        return static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -281,13 +292,15 @@ void TFormPrefs::showEvent(QShowEvent* event) {
         PageControlPrefs->setCurrentIndex(0);
         UpdateProxyControls();
         UpdateBalloonControls();
+        // What a first start has the user type goes into the user name.
+        if (FirstRunMode)
+            AccountPage->EditUsername->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
 bool TFormPrefs::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == AccountPage->LabelTwitterURL && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == AccountPage->LabelTwitterURL && OpensAddress(*event)) {
         LabelTwitterURLDblClick();
         return true;
     }

@@ -12,6 +12,8 @@ TUpdatePage::TUpdatePage(TCheckBoxes& checks)
     : SpinEditInterval(MakeSpin(QStringLiteral("SpinEditInterval"), 30, 86400)),
       SpinEditDMInterval(MakeSpin(QStringLiteral("SpinEditDMInterval"), 30, 86400)),
       EditQuorbelMark(MakeEdit(QStringLiteral("EditQuorbelMark"))) {
+    // The check box before it is its only caption.
+    EditQuorbelMark->setAccessibleName(QStringLiteral("Quorbelマーク"));
     auto* group = new QGroupBox(QStringLiteral("更新"));
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(Row({new QLabel(QStringLiteral("更新頻度：")), SpinEditInterval,

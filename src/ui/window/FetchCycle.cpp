@@ -59,7 +59,7 @@ void TFetchCycle::Start() {
 }
 
 void TFetchCycle::StartFriendsFetch(int delay) {
-    if (Parts.Prefs.Username.isEmpty() || Parts.Prefs.Password.isEmpty())
+    if (!HasAccount())
         return;
     // Two fetches side by side would only pile up on a server that hangs.
     if (FriendsFetchRunning) {
@@ -82,7 +82,7 @@ void TFetchCycle::StartFriendsFetch(int delay) {
 }
 
 void TFetchCycle::StartRepliesFetch(int delay) {
-    if (Parts.Prefs.Username.isEmpty() || Parts.Prefs.Password.isEmpty())
+    if (!HasAccount())
         return;
     Parts.ShowStatus(KindReplies + QStringLiteral("取得中..."));
     auto* worker = new TTwitterReplies(TRequestSettings::FromPrefs(Parts.Prefs));
@@ -90,6 +90,16 @@ void TFetchCycle::StartRepliesFetch(int delay) {
         FetchDone(done, outcome, KindReplies);
     };
     StartFetch(worker, delay, KindReplies);
+}
+
+bool TFetchCycle::HasAccount() const {
+    const bool user = !Parts.Prefs.Username.isEmpty();
+    if (user && !Parts.Prefs.Password.isEmpty())
+        return true;
+    Parts.ShowStatus((user ? QStringLiteral("パスワード") : QStringLiteral("ユーザ名")) +
+                     QStringLiteral("が設定されていないため取得できません。"
+                                    "設定(Ctrl+P)のアカウントで入力してください"));
+    return false;
 }
 
 bool TFetchCycle::StartFetch(TTwitterFetch* worker, int delay, const QString& kind) {

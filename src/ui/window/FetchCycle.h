@@ -45,6 +45,9 @@ public:
     void StartRepliesFetch(int delay);
 
 private:
+    // True with a user name and a password; else the status bar says which
+    // is missing, since no fetch can go out and the lists stay empty.
+    bool HasAccount() const;
     // False when no thread could be made for it.
     bool StartFetch(TTwitterFetch* worker, int delay, const QString& kind);
     void FetchDone(const TTwitterFetch& worker, int outcome, const QString& kind);

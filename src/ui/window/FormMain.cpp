@@ -408,11 +408,15 @@ void TFormMain::PageControlListChange() {
         ListViewFriendsSelectItem(list, list->SelectedIndex(), true);
 }
 
-void TFormMain::ListViewFriendsSelectItem(TStatusListView* list, int row, bool) {
+void TFormMain::ListViewFriendsSelectItem(TStatusListView* list, int row, bool selected) {
     TStatusListModel* model = list->Model();
     if (Closing || row < 0 || row >= model->Count())
         return;
-    PanelDetail->ShowRow(model->Row(row));
+    // A row left for another one would be shown for no time at all, yet a
+    // screen reader would announce it after the move.
+    const bool leftForAnother = !selected && list->SelectedIndex() >= 0;
+    if (!leftForAnother)
+        PanelDetail->ShowRow(model->Row(row));
     if (FPrefs->EnableUnreadManager && model->Row(row).StateIndex == StateNew)
         model->SetStateIndex(row, StateNone);
 }

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -138,7 +139,7 @@ void TListNavigation::RefreshCommandStates() {
         if (const TListRow* row = list->SelectedRow())
             context.Selected = row->Item;
     }
-    QWidget* focus = Form.focusWidget();
+    QWidget* focus = CommandFocus();
     if (list && focus == list) {
         context.Focus = TCommandFocus::List;
     } else if (const QWidget* field = FocusedTextField(focus, &Form)) {
@@ -151,6 +152,13 @@ void TListNavigation::RefreshCommandStates() {
     commands.RefreshStates(context, Form.Prefs());
     if (!ButtonSearch && Field(ButtonSearch, ButtonSearchName))
         commands.AddStateTarget(ButtonSearchName, ButtonSearch);
+}
+
+QWidget* TListNavigation::CommandFocus() {
+    QWidget* focus = Form.focusWidget();
+    if (!qobject_cast<QMenuBar*>(focus))
+        FocusBeforeMenu = focus;
+    return FocusBeforeMenu;
 }
 
 void TListNavigation::Popup(QPoint globalPos) {
@@ -237,6 +245,11 @@ bool TListNavigation::eventFilter(QObject* watched, QEvent* event) {
         // The list's own copy of the cell text is not one of the window's commands.
         if (key->matches(QKeySequence::Copy))
             return true;
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            Popup(list->KeyboardMenuPos());
+            return true;
+        }
         return ListViewFriendsKeyDown(key) || ListViewFriendsKeyPress(key);
     }
     case QEvent::MouseButtonPress:
@@ -251,9 +264,8 @@ bool TListNavigation::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ContextMenu: {
         const auto* menu = static_cast<QContextMenuEvent*>(event);
-        Popup(menu->reason() == QContextMenuEvent::Keyboard
-                  ? list->viewport()->mapToGlobal(QPoint(0, 0))
-                  : menu->globalPos());
+        Popup(menu->reason() == QContextMenuEvent::Keyboard ? list->KeyboardMenuPos()
+                                                            : menu->globalPos());
         return true;
     }
     default:

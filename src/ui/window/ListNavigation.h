@@ -44,6 +44,9 @@ private:
     // Triggers the command when the availability pass leaves it enabled.
     void RunIfEnabled(const QString& name);
     QWidget* Field(QPointer<QWidget>& known, const QString& name) const;
+    // The focus the commands work on: a menu opened with the keyboard takes
+    // the focus to the menu bar, yet its entries act on what had it before.
+    QWidget* CommandFocus();
 
     TFormMain& Form;
     TPageControlList& Tabs;
@@ -52,4 +55,5 @@ private:
     QPointer<QWidget> EditStatus;
     QPointer<QWidget> EditSearch;
     QPointer<QWidget> ButtonSearch;
+    QPointer<QWidget> FocusBeforeMenu;
 };

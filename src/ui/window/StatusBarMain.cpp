@@ -49,6 +49,9 @@ void TStatusBarMain::SetPanelText(int i, const QString& text) {
         return;
     Texts[size_t(i)] = text;
     Panels[size_t(i)]->setToolTip(text);
+    // A screen reader reads the whole text, and hears each new one, also
+    // when the panel cuts two texts to the same beginning.
+    Panels[size_t(i)]->setAccessibleName(text);
     ShowPanelText(i);
 }
 

@@ -8,6 +8,7 @@
 #include "Names.h"
 #include "NavigationFixture.h"
 #include "PageControlList.h"
+#include "StatusListView.h"
 
 namespace {
 
@@ -154,6 +155,27 @@ TEST_F(CommandMenuTest, ShortcutsWorkWhereverTheFocusIs) {
         focus->setFocus();
         QTest::keyClick(focus, c.Keys.key(), c.Keys.keyboardModifiers());
         EXPECT_EQ(c.Sheet, ActiveSheet()) << c.Focus;
+    }
+}
+
+TEST_F(CommandMenuTest, AMenuOpenedWithTheKeyboardActsOnTheListThatHadTheFocus) {
+    OpenWithRows();
+    Timeline()->setFocus();
+    Settle();
+    const char* rowCommands[] = {"ActionCopyUserID",    "ActionCopyUserStatus",
+                                 "ActionCopyStatusURL", "ActionFindUserID",
+                                 "ActionStatusPage",    "ActionCreateFavorite"};
+    for (const auto& [letter, menuName] :
+         {std::pair{Qt::Key_E, "MenuEdit"}, std::pair{Qt::Key_D, "MenuExecute"}}) {
+        SCOPED_TRACE(menuName);
+        QTest::keyClick(Timeline(), letter, Qt::AltModifier);
+        Settle();
+        auto* menu = Main().findChild<QMenu*>(QLatin1String(menuName));
+        ASSERT_TRUE(menu->isVisible());
+        for (const char* name : rowCommands)
+            EXPECT_TRUE(Action(QLatin1String(name))->isEnabled()) << name;
+        menu->close();
+        Settle();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QJsonObject>
@@ -22,6 +23,10 @@ const QString Sent = QStringLiteral("ステータス送信終了");
 const QString SendError = QStringLiteral("ステータス送信エラー");
 const QString SendLimit = QStringLiteral("ステータス送信エラー(API制限)");
 const QString ReplyCaption = QStringLiteral("発言へのレス");
+
+QString Spoken(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
 
 class ComposerTest : public TComposeFixture {
 protected:
@@ -64,12 +69,14 @@ TEST_F(ComposerTest, CounterTurnsRedBeepsAndStopsSendingFrom141) {
     const QColor normal = Counter()->palette().color(QPalette::WindowText);
 
     EXPECT_EQ(QStringLiteral("140"), Counter()->text());
+    EXPECT_EQ(QStringLiteral("文字数 140"), Spoken(Counter()));
     EXPECT_TRUE(ButtonUpdate()->isEnabled());
     EXPECT_EQ(0, Beeps);
 
     Type(edit, QStringLiteral("b"));
     EXPECT_EQ(QStringLiteral("141"), Counter()->text());
     EXPECT_EQ(QColor(255, 0, 0), Counter()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(QStringLiteral("文字数 141、長すぎて送れません"), Spoken(Counter()));
     EXPECT_FALSE(ButtonUpdate()->isEnabled());
     EXPECT_EQ(1, Beeps);
     // Enter is swallowed and sends nothing.
@@ -196,13 +203,16 @@ TEST_F(ComposerTest, BlockedComposerWaitsForThePost) {
     EXPECT_TRUE(ButtonUpdate()->isEnabled());
 }
 
-TEST_F(ComposerTest, TheReplyTargetsTipShowsServerTextAsDrawn) {
+TEST_F(ComposerTest, TheReplyTargetsTipShowsServerTextAsDrawnAndIsHeardAsPlainText) {
     const QString stored = QStringLiteral("bidi \u202Egnp.exe\u202C\uE63E");
     AddStatus(QStringLiteral("taro"), stored);
     OpenWindow();
     SelectStatus(stored);
     Hit(Qt::CTRL | Qt::Key_T);
-    EXPECT_EQ(Qt::convertFromPlainText(QStringLiteral("bidi gnp.exe☀")), CheckBoxRes()->toolTip());
+    const QString drawn = QStringLiteral("bidi gnp.exe☀");
+    EXPECT_EQ(Qt::convertFromPlainText(drawn), CheckBoxRes()->toolTip());
+    EXPECT_EQ(drawn,
+              QAccessible::queryAccessibleInterface(CheckBoxRes())->text(QAccessible::Description));
 }
 
 TEST_F(ComposerTest, FailedPostsKeepTextTargetAndHistoryUntilOneSucceeds) {

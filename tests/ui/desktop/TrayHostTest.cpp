@@ -3,6 +3,8 @@
 // session bus, each started and ended by its test, on the X server of the run.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -227,6 +229,16 @@ TEST_F(TrayHostTest, AnXEmbedTrayShowsTheIconItsTipNewsAndBringsTheWindowBack) {
         texts << label->text();
     EXPECT_TRUE(texts.contains(NewsTitle)) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(NewsText)) << texts.join('|').toStdString();
+    // A screen reader meets a named notification with a named close button.
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(balloons.Last);
+    EXPECT_EQ(QAccessible::Notification, face->role());
+    EXPECT_EQ(NewsTitle, face->text(QAccessible::Name));
+    EXPECT_EQ(NewsText, face->text(QAccessible::Description));
+    const QList<QAbstractButton*> buttons = balloons.Last->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QAbstractButton* button : buttons)
+        EXPECT_EQ(QStringLiteral("閉じる"),
+                  QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name));
     balloons.Last->close();
     Fetch(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Grab(icon) == plain; }, WaitMsecs));

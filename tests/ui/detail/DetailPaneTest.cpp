@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGlyphRun>
@@ -341,6 +342,39 @@ TEST_F(DetailWindowTest, TheWindowOpensAMentionOnTheServicesUserPage) {
     ASSERT_EQ(QStringLiteral("@hanako: おはよう http://example.jp/a, b"), text->toPlainText());
     DoubleClick(text->viewport(), CharPoint(*text, 2));
     EXPECT_EQ(QStringList{QStringLiteral("http://wassr.example/user/hanako")}, Opened);
+}
+
+TEST_F(DetailWindowTest, TheKeyboardSelectsInTheTextAndOpensItsLinks) {
+    OpenWithRows();
+    auto* text = Main().findChild<TRichEditText*>(QStringLiteral("RichEditText"));
+    ASSERT_EQ(QStringLiteral("@hanako: おはよう http://example.jp/a, b"), text->toPlainText());
+    text->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(text->toPlainText(), text->textCursor().selectedText());
+
+    QTest::keyClick(text, Qt::Key_Home);
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Selected;
+        const char* Opened;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "hanako", "http://wassr.example/user/hanako"},
+        {Qt::Key_Tab, Qt::NoModifier, "http://example.jp/a,", "http://example.jp/a,"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "hanako", "http://wassr.example/user/hanako"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(text, step.Key, step.Modifiers);
+        ASSERT_EQ(text, QApplication::focusWidget()) << step.Selected;
+        EXPECT_EQ(QLatin1String(step.Selected), text->textCursor().selectedText());
+        Opened.clear();
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(QStringList{QLatin1String(step.Opened)}, Opened) << step.Selected;
+    }
+    // Past the last link Tab leaves the text.
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_NE(text, QApplication::focusWidget());
 }
 
 TEST_F(DetailWindowTest, EmptyTabsAndClicksBelowTheRowsBlankThePane) {

@@ -179,7 +179,7 @@ TEST_F(TabStripTest, InSeveralRowsClicksKeysAndMoveCommandsChangeTheTab) {
     // Ctrl+Tab from the list, and the move commands, hidden tab included.
     Main().ListView(TabTimeline)->setFocus();
     QTest::keyClick(Main().ListView(TabTimeline), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_NE(TabTimeline, Tabs().ActiveSheet());
+    EXPECT_EQ(TabPickupWord, Tabs().ActiveSheet());
     Press(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     EXPECT_EQ(TabSearch, Tabs().ActiveSheet());
     EXPECT_TRUE(bottomRow(TabSearch));
@@ -187,6 +187,41 @@ TEST_F(TabStripTest, InSeveralRowsClicksKeysAndMoveCommandsChangeTheTab) {
     EXPECT_EQ(TabReply, Tabs().ActiveSheet());
     for (const TTabButton* button : Rows()->findChildren<TTabButton*>())
         EXPECT_FALSE(button->isVisible() && button->IsSelected()) << button->text().toStdString();
+}
+
+TEST_F(TabStripTest, EveryKeyOnTheOneRowBarPassesOverHiddenTabs) {
+    // Shown by default: timeline, reply, 注目1, お気に入り1 and search.
+    OpenWithRows();
+    QTabBar& bar = *Tabs().tabBar();
+    struct TStep {
+        QWidget* Target;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int From;
+        int To;
+    };
+    QWidget* list = Main().ListView(TabTimeline);
+    const TStep steps[] = {
+        {&bar, Qt::Key_Right, Qt::NoModifier, TabTimeline, TabReply},
+        {&bar, Qt::Key_Right, Qt::NoModifier, TabPickupWord, TabFavID},
+        {&bar, Qt::Key_Left, Qt::NoModifier, TabSearch, TabFavID},
+        {&bar, Qt::Key_Right, Qt::NoModifier, TabSearch, TabSearch}, // the last stays
+        {list, Qt::Key_Tab, Qt::ControlModifier, TabPickupWord, TabFavID},
+        {list, Qt::Key_Tab, Qt::ControlModifier, TabSearch, TabTimeline}, // round
+        {list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TabTimeline, TabSearch},
+        {list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TabFavID, TabPickupWord},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << step.Key << " from sheet " << step.From);
+        Tabs().ActivateSheet(step.From);
+        QWidget* target = step.Target == list ? Main().ListView(step.From) : step.Target;
+        target->setFocus();
+        QTest::keyClick(target, step.Key, step.Modifiers);
+        EXPECT_EQ(step.To, Tabs().ActiveSheet());
+    }
+    // The bar's scroll buttons are no stop of the Tab key.
+    for (const QWidget* scroll : bar.findChildren<QWidget*>())
+        EXPECT_EQ(Qt::NoFocus, scroll->focusPolicy()) << scroll->objectName().toStdString();
 }
 
 } // namespace

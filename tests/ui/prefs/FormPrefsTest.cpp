@@ -376,6 +376,8 @@ TEST_F(FormPrefsTest, FirstRunShowsOnlyTheAccountAndTakesOnlyIt) {
         EXPECT_EQ(pages->isTabVisible(k), k == 0) << k;
     QTest::keyClick(pages->tabBar(), Qt::Key_Right);
     EXPECT_EQ(pages->currentIndex(), 0);
+    // Typing starts in the user name.
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditUsername")), Form->focusWidget());
 
     Type(QStringLiteral("EditUsername"), QStringLiteral("hanako"));
     Type(QStringLiteral("EditPassword"), QStringLiteral("secret"));
@@ -691,11 +693,18 @@ TEST_F(FormPrefsTest, SiteLinkOpensOnlyWebAddresses) {
     auto* link = Find<QLabel>(QStringLiteral("LabelTwitterURL"));
     QTest::mouseDClick(link, Qt::LeftButton);
     EXPECT_EQ(Opened, QList<QUrl>({QUrl(QStringLiteral("http://127.0.0.1:8080/"))}));
+    // From the keyboard: Tab reaches it and Enter opens it, without closing the dialog.
+    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(Opened.size(), 2);
+    EXPECT_TRUE(Form->isVisible());
+    Opened.clear();
 
     Prefs.Server.WebURL = QStringLiteral("file:///etc/passwd");
     Open();
     QTest::mouseDClick(Find<QLabel>(QStringLiteral("LabelTwitterURL")), Qt::LeftButton);
-    EXPECT_EQ(Opened.size(), 1);
+    EXPECT_TRUE(Opened.isEmpty());
 }
 
 TEST_F(FormPrefsTest, EveryPageShowsItsControlsWhole) {

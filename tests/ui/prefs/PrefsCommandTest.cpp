@@ -454,6 +454,9 @@ TEST_F(PrefsCommandTest, FirstRunLeftWithoutAnAccountSendsNothing) {
     EXPECT_TRUE(Server.Requests().isEmpty());
     EXPECT_EQ(QStringLiteral("demo"), Main().Prefs().Username);
     EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(QStringLiteral("パスワードが設定されていないため取得できません。"
+                             "設定(Ctrl+P)のアカウントで入力してください"),
+              Panel(0));
 }
 
 TEST_F(PrefsCommandTest, AListFileThatCannotBeWrittenStopsTheCommandNamingIt) {

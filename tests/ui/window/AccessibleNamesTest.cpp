@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "ColorPickerButton.h"
 #include "FindDialog.h"
 #include "FormAbout.h"
 #include "FormPrefs.h"
@@ -60,6 +61,41 @@ TEST(AccessibleNames, EveryControlOfTheDialogsHasAName) {
           static_cast<const QWidget*>(&about)})
         EXPECT_EQ("", Unnamed(*dialog).join(u", ").toStdString())
             << dialog->objectName().toStdString();
+}
+
+// What the preferences say of themselves: Japanese words, not the field's
+// group, the box's value or the colour's code in the settings file.
+TEST(AccessibleNames, ThePreferencesSpeakInWords) {
+    const QTemporaryDir folder;
+    TFormPrefs prefs({folder.path()});
+    const auto face = [&prefs](const char* name) {
+        return QAccessible::queryAccessibleInterface(
+            prefs.findChild<QWidget*>(QLatin1String(name)));
+    };
+    EXPECT_EQ(QStringLiteral("Quorbelマーク"), face("EditQuorbelMark")->text(QAccessible::Name));
+
+    // A box is named by its label through the labelled-by relation.
+    QStringList labels;
+    for (const auto& [other, relation] : face("ComboBoxDubbleClick")->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(QStringLiteral("リストをダブルクリックしたときの動作：")))
+        << labels.join(u'|').toStdString();
+
+    auto* picker = prefs.findChild<TColorPickerButton*>(QStringLiteral("ColorPickerButtonStatus"));
+    ASSERT_NE(nullptr, picker);
+    const struct {
+        TColor Color;
+        const char* Words;
+    } colors[] = {
+        {0x00000000, "黒"},
+        {0x00E8FFE8, "赤 232、緑 255、青 232"},
+        {ColorNone, "なし"},
+    };
+    for (const auto& c : colors) {
+        picker->SetColor(c.Color);
+        EXPECT_EQ(QString::fromUtf8(c.Words),
+                  QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Description));
+    }
 }
 
 } // namespace

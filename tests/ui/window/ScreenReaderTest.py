@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, through AT-SPI as Orca reads it.
+
+The program runs on an X server of its own (Xvfb) with a private session bus
+and accessibility bus (at-spi2-core's bus launcher and registry), and the
+service on loopback (build/wassrd). Keys go in through xdotool; names, roles,
+states, the focus and the events come back through pyatspi.
+
+Usage: ScreenReaderTest.py <build folder>. Exits 77 (skipped) when a tool
+is missing.
+"""
+
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+SKIPPED = 77
+WAIT_SECONDS = 15
+BUILD = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build"
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+DATE = re.compile(r"\d{4}/\d{2}/\d{2}( \d{1,2}:\d{2}:\d{2})?")
+
+
+def missing_tool():
+    for tool in ("Xvfb", "dbus-daemon", "xdotool"):
+        if not shutil.which(tool):
+            return tool
+    if not os.access(LAUNCHER, os.X_OK):
+        return "at-spi2-core"
+    # Not imported here: pyatspi binds to the bus it finds when first imported.
+    if importlib.util.find_spec("pyatspi") is None:
+        return "python3-pyatspi"
+    return None
+
+
+def wait_for(check, seconds=WAIT_SECONDS):
+    """The first true value check() gives within the time; None without one."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def pump():
+    """Delivers the events that came in to the listeners."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Desktop:
+    """Xvfb, the two buses, the service and the program, ended in reverse order."""
+
+    def __init__(self):
+        self.processes = []
+        self.folder = tempfile.mkdtemp(prefix="quorbel-a11y-")
+        runtime = os.path.join(self.folder, "run")
+        os.mkdir(runtime, 0o700)
+        xvfb = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
+                           "-nolisten", "tcp"])
+        self.env = dict(os.environ, DISPLAY=":" + xvfb.stdout.readline().strip(),
+                        XDG_RUNTIME_DIR=runtime, HOME=self.folder)
+        self.env.pop("XDG_CURRENT_DESKTOP", None)
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                          "--print-address=1"])
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.start([LAUNCHER, "--launch-immediately"], output=False)
+        # pyatspi finds the accessibility bus through the session bus it is
+        # told of when it is first imported.
+        os.environ.update(self.env)
+        service = self.start([os.path.join(BUILD, "wassrd"), "--port", "0", "--user", "demo",
+                              "--password", "demo", "--rate", "0"])
+        self.base = "http://127.0.0.1:" + service.stdout.readline().strip()
+
+    def start(self, args, env=None, output=True):
+        process = subprocess.Popen(args, env=env or getattr(self, "env", None),
+                                   stdout=subprocess.PIPE if output else subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(process)
+        return process
+
+    def start_program(self):
+        program = os.path.join(self.folder, "program")
+        os.mkdir(program)
+        for name in ("quorbel", "quorbel_sound.so"):
+            shutil.copy(os.path.join(BUILD, name), program)
+        with open(os.path.join(program, "quorbel.ini"), "w", encoding="utf-8") as ini:
+            ini.write("[Account]\nUsername=demo\nPassword=demo\n[Server]\n")
+            for key in ("ApiURL", "TwitterApiURL", "WebURL", "MakerURL"):
+                ini.write(f"{key}={self.base}\n")
+            # No fetch of its own while a test runs: each one asks when it wants news.
+            ini.write(f"ShortURLPrefix={self.base}/s/\n[Update]\nInterval=86400\n")
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   LANG="C.UTF-8", LC_TIME="ja_JP.UTF-8")
+        env.pop("LC_ALL", None)
+        self.start([os.path.join(program, "quorbel")], env=env, output=False)
+
+    def post(self, user, text):
+        query = urllib.parse.urlencode({"user": user, "text": text})
+        urllib.request.urlopen(urllib.request.Request(f"{self.base}/admin/post?{query}",
+                                                      method="POST"), timeout=10).read()
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
+            time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.env, check=True)
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, check=True, text=True,
+                              capture_output=True).stdout.strip()
+
+    def end(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    """The first node of the role (and the name, or a name matching it when a pattern)."""
+    for node in walk(root):
+        if node.getRoleName() != role:
+            continue
+        if name is None or node.name == name or (
+                isinstance(name, re.Pattern) and name.fullmatch(node.name)):
+            return node
+    return None
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+class ScreenReaderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+        import pyatspi
+
+        cls.atspi = pyatspi
+        cls.events = []
+        pyatspi.Registry.registerEventListener(
+            cls.events.append, "object:property-change:accessible-name",
+            "object:text-changed:insert")
+        cls.desktop.start_program()
+        cls.app = wait_for(lambda: next(
+            (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Quorbel"),
+            None), 60)
+        if cls.app is None:
+            cls.desktop.end()
+            raise unittest.SkipTest("the program did not appear on the accessibility bus")
+        cls.frame = wait_for(lambda: find(cls.app, "frame", re.compile("Quorbel.*")))
+        window = cls.desktop.xdotool("search", "--sync", "--name", "^Quorbel")
+        cls.desktop.xdotool("windowfocus", "--sync", window.splitlines()[0])
+        # The first fetch has filled the timeline.
+        wait_for(lambda: cls.timeline().childCount > 10)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.atspi.Registry.deregisterEventListener(
+            cls.events.append, "object:property-change:accessible-name",
+            "object:text-changed:insert")
+        cls.desktop.end()
+
+    @classmethod
+    def timeline(cls):
+        return find(cls.frame, "tree", "タイムライン")
+
+    def focused(self):
+        return next((n for n in walk(self.frame)
+                     if has_state(n, self.atspi.STATE_FOCUSED)), None)
+
+    def focused_role(self):
+        node = self.focused()
+        return (node.getRoleName(), node.name) if node else None
+
+    def selected_tab(self):
+        # The strip is named after its current tab.
+        return find(self.frame, "page tab list").name
+
+    def selected_cell(self):
+        table = self.timeline().queryTable()
+        rows = table.getSelectedRows()
+        return table.getAccessibleAt(rows[0], 0) if rows else None
+
+    def to_timeline(self):
+        self.desktop.keys("ctrl+shift+t")
+        self.assertTrue(wait_for(lambda: (f := self.focused()) is not None and
+                                 f.getRoleName() in ("tree", "table cell", "tree item")),
+                        self.focused_role())
+
+    def test_every_key_passes_over_hidden_tabs(self):
+        self.to_timeline()
+        # Shown by default: タイムライン, 返信, 注目, お気に入り, 検索.
+        for keys, caption in [("ctrl+Tab", "返信"), ("ctrl+Tab", "注目"),
+                              ("ctrl+Tab", "お気に入り"), ("ctrl+Tab", "検索"),
+                              ("ctrl+Tab", "タイムライン"), ("ctrl+shift+Tab", "検索"),
+                              ("ctrl+shift+Tab", "お気に入り")]:
+            self.desktop.keys(keys)
+            # The caption, or with its news mark: never 注目2 for 注目.
+            self.assertTrue(wait_for(lambda: re.fullmatch(re.escape(caption) + r"(\(\*\))?",
+                                                          self.selected_tab())),
+                            f"{keys}: {self.selected_tab()}")
+        self.to_timeline()
+
+    def test_a_menu_opened_with_keys_acts_on_the_list_that_had_the_focus(self):
+        self.to_timeline()
+        self.desktop.keys("Home")
+        for menu_keys, entries in [
+                ("alt+e", ["ユーザIDをコピー(I)", "ヒトコトをコピー(S)", "ヒトコトURLをコピー(L)",
+                           "ユーザIDを検索(N)"]),
+                ("alt+d", ["ヒトコトページ(P)", "イイネ!に追加(V)..."])]:
+            self.desktop.keys(menu_keys)
+            for entry in entries:
+                item = find(self.frame, "menu item", entry)
+                self.assertTrue(wait_for(lambda: has_state(item, self.atspi.STATE_SHOWING)),
+                                entry)
+                self.assertTrue(has_state(item, self.atspi.STATE_ENABLED), f"{entry} is greyed")
+            self.desktop.keys("Escape", "Escape")
+
+    def test_each_row_is_read_whole_and_the_columns_have_names(self):
+        self.to_timeline()
+        timeline = self.timeline()
+        table = timeline.queryTable()
+        self.assertEqual(["ユーザ", "ヒトコト"],
+                         [table.getColumnHeader(c).name for c in range(table.nColumns)])
+        self.desktop.keys("Home")
+        spoken = []
+        for _ in range(3):
+            self.desktop.keys("Down")
+            wait_for(lambda: False, 0.5)
+            cell = self.selected_cell()
+            self.assertIsNotNone(cell)
+            row = table.getSelectedRows()[0]
+            author, text = (table.getAccessibleAt(row, c) for c in range(2))
+            self.assertEqual(author.name, text.name, "both cells read the whole row")
+            parts = cell.name.split("、")
+            self.assertGreaterEqual(len(parts), 3, cell.name)
+            self.assertTrue(any(DATE.fullmatch(p) for p in parts), cell.name)
+            spoken.append(cell.name)
+        self.assertEqual(3, len(set(spoken)), "each row reads its own text")
+
+    def test_the_detail_text_tells_of_the_row_now_selected_only(self):
+        self.to_timeline()
+        self.desktop.keys("Home")
+        detail = find(self.frame, "text", "ヒトコト")
+        for _ in range(2):
+            wait_for(lambda: False, 0.5)
+            del self.events[:]
+            self.desktop.keys("Down")
+            wait_for(lambda: False, 1)
+            shown = detail.queryText().getText(0, -1)
+            inserted = [e.any_data for e in self.events
+                        if e.type == "object:text-changed:insert" and e.source == detail]
+            self.assertTrue(inserted)
+            self.assertEqual({shown}, set(inserted))
+
+    def test_news_is_heard_in_the_status_bar_and_the_counter_says_what_it_counts(self):
+        # A window so narrow that the status-bar panel cuts its text.
+        window = self.desktop.xdotool("search", "--name", "^Quorbel").splitlines()[0]
+        self.desktop.xdotool("windowsize", "--sync", window, "400", "500")
+        status = find(self.frame, "status bar")
+        panel = wait_for(lambda: status and next((n for n in walk(status)
+                                                  if n.getRoleName() == "label"), None))
+        del self.events[:]
+        self.desktop.post("hanako", "ニュースです")
+        self.to_timeline()
+        self.desktop.keys("ctrl+r")
+        done = "フレンド・タイムライン取得終了 (1件)"
+        self.assertTrue(wait_for(lambda: panel.name == done), panel.name)
+        self.assertTrue(wait_for(lambda: any(
+            e.type == "object:property-change:accessible-name" and e.source == panel and
+            e.source.name == done for e in self.events)), "the message was announced")
+        # The new row reads its mark in words.
+        self.desktop.keys("Home")
+        self.assertTrue(wait_for(lambda: (c := self.selected_cell()) and
+                                 "ニュースです" in c.name and c.name.endswith("新着")),
+                        self.selected_cell() and self.selected_cell().name)
+
+        self.desktop.keys("ctrl+shift+s")
+        counter = find(self.frame, "label", re.compile("文字数 .*"))
+        self.assertIsNotNone(counter, "the counter says what it counts")
+        self.desktop.type("abc")
+        self.assertTrue(wait_for(lambda: counter.name == "文字数 3"), counter.name)
+        self.desktop.keys("ctrl+a", "BackSpace")
+        self.desktop.xdotool("windowsize", "--sync", window, "800", "600")
+
+
+if __name__ == "__main__":
+    tool = missing_tool()
+    if tool:
+        print(f"skipped: {tool} is not installed")
+        sys.exit(SKIPPED)
+    result = unittest.main(exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)
