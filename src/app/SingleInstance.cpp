@@ -1,7 +1,9 @@
 #include "SingleInstance.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -48,6 +50,30 @@ bool MakePrivateFolder(const QString& path, QString& reason) {
         return false;
     }
     return true;
+}
+
+// A token longer than this, or with other than printable ASCII, is dropped.
+constexpr qsizetype TokenLimit = 1024;
+// A second start writes its line as soon as it connects; one that does not
+// holds up the running window this long at most.
+constexpr int TokenWaitMsecs = 500;
+
+// The token line a second start sent; empty when it sent none in time or
+// sent something else.
+QString ReadToken(int peer) {
+    QByteArray line;
+    char buffer[256];
+    pollfd wait{peer, POLLIN, 0};
+    while (line.size() <= TokenLimit && ::poll(&wait, 1, TokenWaitMsecs) > 0) {
+        const ssize_t got = ::read(peer, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        line.append(buffer, got);
+    }
+    line = line.trimmed();
+    const bool printable =
+        std::all_of(line.begin(), line.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return printable && line.size() <= TokenLimit ? QString::fromLatin1(line) : QString();
 }
 
 // The socket address of the path; false when the path does not fit.
@@ -124,23 +150,27 @@ void TSingleInstance::Listen() {
 }
 
 void TSingleInstance::Accept() {
-    // A connection is the whole request.
+    // A connection is the request, its one line the activation token.
     for (int peer; (peer = ::accept4(Listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        const QString token = ReadToken(peer);
         ::close(peer);
-        qCDebug(lcInstance) << "asked to show the window";
-        emit ShowRequested();
+        qCDebug(lcInstance) << "asked to show the window"
+                            << (token.isEmpty() ? "" : "with a token");
+        emit ShowRequested(token);
     }
 }
 
-bool TSingleInstance::AskRunningToShow() const {
+bool TSingleInstance::AskRunningToShow(const QByteArray& activationToken) const {
     sockaddr_un address;
     if (!SocketAddress(SocketPath, address))
         return false;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
+    const QByteArray line = activationToken + '\n';
     const bool asked =
-        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(socket, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     ::close(socket);
     return asked;
 }

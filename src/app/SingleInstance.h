@@ -11,7 +11,8 @@ class QSocketNotifier;
 // in the user's runtime folder (without a usable one, in a folder of the
 // user's cache that only the user may enter); a later start of the same file
 // finds the lock taken and connects to the socket, which asks the running
-// instance to show its window.
+// instance to show its window; it sends its launcher's activation token, if
+// any, as the request's one line.
 class TSingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -30,11 +31,14 @@ public:
     // box, with the lock's path and the system's reason.
     QString FailureText() const { return Failure; }
     QString LockPath() const { return LockFile.fileName(); }
-    // Asks the running instance to show its window; false when none answered.
-    bool AskRunningToShow() const;
+    // Asks the running instance to show its window, handing over the
+    // launcher's activation token (may be empty); false when none answered.
+    bool AskRunningToShow(const QByteArray& activationToken = {}) const;
 
 signals:
-    void ShowRequested();
+    // activationToken: the one the second start was given, empty when none
+    // came or it was not a token.
+    void ShowRequested(const QString& activationToken);
 
 private:
     void Listen();

@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
     // its own and keeps the pages each frees; the window and its few request
     // threads share two.
     mallopt(M_ARENA_MAX, 2);
+    // The launcher's leave to bring a window forward: a second start hands it
+    // to the running copy. Read before Qt's X11 connection takes its own.
+    const QByteArray activationToken = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+                                           ? qgetenv("DESKTOP_STARTUP_ID")
+                                           : qgetenv("XDG_ACTIVATION_TOKEN");
+    // This copy's own token is stale by the time the window is asked back:
+    // Qt's Wayland activation must not present it then.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
     // Reading the font configuration takes a few milliseconds the first text
     // would otherwise wait for; it runs while the application connects to the
     // display.
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
     case TSingleInstance::TAcquired::Acquired:
         break;
     case TSingleInstance::TAcquired::Running:
-        instance.AskRunningToShow();
+        instance.AskRunningToShow(activationToken);
         return EXIT_SUCCESS;
     case TSingleInstance::TAcquired::Failed:
         // Starting anyway could run two copies on the same settings files.

@@ -32,6 +32,8 @@ public:
     const QImage& At(int i) const;
     // Whether index i still holds its image; a use of the icon when it does.
     bool Holds(int i) const { return !At(i).isNull(); }
+    // Puts another picture of the mark in place of image 0 (a new pixel ratio).
+    void SetMark(const QImage& mark) { Images[0] = mark; }
     // The number of places, the mark's included.
     int Count() const { return int(Images.size()); }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "InstanceKey.h"
 #include "OrdinaryUser.h"
@@ -37,8 +38,15 @@ public:
         return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
     }
 
-    void Start(QProcess& process, const QString& runtimeFolder = {}) const {
+    // environment: "NAME=value" entries added to the test's own.
+    void Start(QProcess& process, const QString& runtimeFolder = {},
+               const QStringList& environment = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        for (const QString& setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
         if (!runtimeFolder.isEmpty())
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -189,6 +197,42 @@ TEST(SingleInstanceTest, WithoutAUsableRuntimeFolderTheLockStaysPrivate) {
     TSingleInstance instance(Key);
     EXPECT_EQ(instance.Acquire(), TSingleInstance::TAcquired::Failed);
     EXPECT_TRUE(instance.FailureText().contains(QString::fromUtf8(fallback)));
+}
+
+// A second start hands its launcher's activation token to the running copy,
+// which needs it to bring its window forward on Wayland; what is not a token
+// is not passed on.
+TEST(SingleInstanceTest, ASecondStartHandsItsLaunchersTokenOver) {
+    const TLockFolders folders;
+    const TProgramCopy here;
+    TSingleInstance running(InstanceName(QFileInfo(here.Program()).canonicalFilePath()));
+    ASSERT_EQ(running.Acquire(), TSingleInstance::TAcquired::Acquired);
+    QStringList tokens;
+    QObject::connect(&running, &TSingleInstance::ShowRequested,
+                     [&](const QString& token) { tokens << token; });
+    const struct {
+        QString Environment;
+        QString Token;
+    } cases[] = {
+        {QStringLiteral("XDG_ACTIVATION_TOKEN=wayland-token_1"), QStringLiteral("wayland-token_1")},
+        {QStringLiteral("DESKTOP_STARTUP_ID=launcher-42_TIME1234"),
+         QStringLiteral("launcher-42_TIME1234")},
+        {QStringLiteral("XDG_ACTIVATION_TOKEN=two words"), QString()},
+        {QStringLiteral("XDG_ACTIVATION_TOKEN=") + QString(2000, QLatin1Char('x')), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Environment.left(40).toStdString());
+        tokens.clear();
+        QProcess second;
+        here.Start(second, folders.Runtime(),
+                   c.Environment.isEmpty() ? QStringList() : QStringList{c.Environment});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tokens.isEmpty(); }, WaitMsecs))
+            << second.readAll().toStdString();
+        EXPECT_EQ(QStringList{c.Token}, tokens);
+        EXPECT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(WaitMsecs));
+        EXPECT_EQ(0, second.exitCode());
+    }
 }
 
 // The program tells the user instead of ending without a word: it shows its

@@ -26,7 +26,7 @@ public:
     }
 
     // The user's clicks.
-    void Click() { emit Activated(); }
+    void Click() { emit Activated(QString()); }
     void ChooseExit() { emit ExitRequested(); }
 
     bool Available;

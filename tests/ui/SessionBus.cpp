@@ -12,7 +12,7 @@ constexpr int StartMsecs = 10000;
 constexpr int PollMsecs = 10;
 } // namespace
 
-TSessionBus::TSessionBus(const QStringList& hostArgs) {
+TSessionBus::TSessionBus(const QStringList& hostArgs, bool withHost) {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
         FFailure = QStringLiteral("dbus-daemon is not installed (Debian package dbus)");
@@ -25,15 +25,20 @@ TSessionBus::TSessionBus(const QStringList& hostArgs) {
         FFailure = QStringLiteral("dbus-daemon did not start a session bus");
         return;
     }
+    if (withHost)
+        FFailure = StartHost(hostArgs);
+    if (FFailure.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", FAddress.toUtf8());
+}
+
+QString TSessionBus::StartHost(const QStringList& hostArgs) {
     Host = std::make_unique<TChildProcess>(BuildPath(QStringLiteral("tests/snihost")), hostArgs,
                                            QStringList{"DBUS_SESSION_BUS_ADDRESS=" + FAddress});
     const QJsonObject ready = NextEvent(StartMsecs);
-    if (ready[QStringLiteral("event")] != QStringLiteral("ready")) {
-        FFailure = QStringLiteral("the StatusNotifier host did not start: ") +
-                   QString::fromUtf8(QJsonDocument(ready).toJson(QJsonDocument::Compact));
-        return;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", FAddress.toUtf8());
+    if (ready[QStringLiteral("event")] != QStringLiteral("ready"))
+        return QStringLiteral("the StatusNotifier host did not start: ") +
+               QString::fromUtf8(QJsonDocument(ready).toJson(QJsonDocument::Compact));
+    return {};
 }
 
 TSessionBus::~TSessionBus() {

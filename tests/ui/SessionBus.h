@@ -13,9 +13,15 @@
 // connects to it once per process, so one bus serves one test process.
 class TSessionBus final {
 public:
-    // hostArgs: snihost's (--markup).
-    explicit TSessionBus(const QStringList& hostArgs = {});
+    // hostArgs: snihost's (--markup). Without withHost the bus starts bare:
+    // a desktop whose panel comes later.
+    explicit TSessionBus(const QStringList& hostArgs = {}, bool withHost = true);
     ~TSessionBus();
+
+    // Starts the host (again); empty when it runs, else why it does not.
+    QString StartHost(const QStringList& hostArgs = {});
+    // Ends the host, as a panel that crashes or restarts.
+    void StopHost() { Host.reset(); }
 
     // Empty when the bus and the host run; else why they do not.
     QString Failure() const { return FFailure; }

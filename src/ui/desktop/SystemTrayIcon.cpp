@@ -3,11 +3,22 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "BalloonMarkup.h"
+#include "DesktopNotifier.h"
 #include "QtBalloonFace.h"
+#include "TrayHostWatch.h"
 
 TSystemTrayIcon::TSystemTrayIcon(QList<QIcon> images, QObject* parent)
     : TTrayIcon(parent), Images(std::move(images)) {}
+
+void TSystemTrayIcon::WatchDesktop() {
+    // The session bus is reached after the first paint, not before it.
+    if (Hosts)
+        return;
+    Notifier = new TDesktopNotifier(this);
+    Hosts = new TTrayHostWatch(this);
+    connect(Notifier, &TDesktopNotifier::Activated, this, &TTrayIcon::Activated);
+    connect(Hosts, &TTrayHostWatch::HostAppeared, this, &TSystemTrayIcon::HostAppeared);
+}
 
 TSystemTrayIcon::~TSystemTrayIcon() = default;
 
@@ -18,25 +29,39 @@ void TSystemTrayIcon::CreateIcon() {
     exit->setObjectName(QStringLiteral("PopupMenuExit"));
     connect(exit, &QAction::triggered, this, &TTrayIcon::ExitRequested);
     InstallQtBalloonFace();
+    OnStatusNotifier = Hosts->StatusNotifierPresent();
     Icon = std::make_unique<QSystemTrayIcon>();
-    BalloonMarkup = BalloonReadsMarkup();
     Icon->setObjectName(QStringLiteral("TrayIconMain"));
     Icon->setContextMenu(Menu.get());
     Icon->setIcon(Images.value(ImageIndex));
     Icon->setToolTip(ToolTip);
     connect(Icon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason why) {
+                // A StatusNotifier host hands its activation token to Qt, which
+                // keeps it in the environment for the window's activation.
                 if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick)
-                    emit Activated();
+                    emit Activated(QString());
             });
 }
 
+void TSystemTrayIcon::HostAppeared() {
+    // A host that starts again finds Qt's item on its own.
+    if (Wanted && !Icon && Hosts->HostPresent()) {
+        CreateIcon();
+        Icon->setVisible(true);
+    }
+}
+
 bool TSystemTrayIcon::IsAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Asked only once the icon exists: Qt's first answer decides the kind of icon.
+    return Icon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TSystemTrayIcon::SetVisible(bool visible) {
-    if (!Icon && visible)
+    Wanted = visible;
+    if (visible)
+        WatchDesktop();
+    if (!Icon && visible && Hosts->HostPresent())
         CreateIcon();
     if (Icon)
         Icon->setVisible(visible);
@@ -59,10 +84,11 @@ void TSystemTrayIcon::SetImage(int index) {
 }
 
 void TSystemTrayIcon::ShowBalloon(const QString& title, const QString& text, int msecs) {
-    // Status texts are the server's: "<3" or a tag in one is text, not markup.
-    if (!Icon)
-        return;
-    Icon->showMessage(title, BalloonMarkup ? text.toHtmlEscaped() : text,
-                      QSystemTrayIcon::Information, msecs);
-    NameQtBalloon(title, text);
+    WatchDesktop();
+    if (Notifier->IsAvailable()) {
+        Notifier->Show(title, text, msecs);
+    } else if (Icon && !OnStatusNotifier && Icon->isVisible()) { // the XEmbed tray's own balloon
+        Icon->showMessage(title, text, QSystemTrayIcon::Information, msecs);
+        NameQtBalloon(title, text);
+    }
 }

@@ -22,8 +22,10 @@ public:
     virtual void ShowBalloon(const QString& title, const QString& text, int msecs) = 0;
 
 signals:
-    // A click or a double-click on the icon.
-    void Activated();
+    // A click or a double-click on the icon, or the choice of a balloon.
+    // activationToken: the desktop's leave to bring a window forward (Wayland),
+    // empty when it gave none.
+    void Activated(const QString& activationToken);
     // The menu entry "終了(&X)".
     void ExitRequested();
 };

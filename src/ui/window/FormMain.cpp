@@ -18,6 +18,7 @@
 #include "CommandSet.h"
 #include "CommandStates.h"
 #include "Composer.h"
+#include "DesktopSession.h"
 #include "DetailPane.h"
 #include "FavIDCommands.h"
 #include "FetchCycle.h"
@@ -430,7 +431,17 @@ void TFormMain::ActionExecuteClearUnreadExecute() {
         list->Model()->ClearNewMarks(false);
 }
 
-void TFormMain::RestoreFromTray() {
+void TFormMain::RestoreFromTray(const QString& activationToken) {
+    if (IsWaylandSession()) {
+        // Qt's Wayland activation takes the token from the environment; a
+        // StatusNotifier host's token is already there. Without one the
+        // compositor ignores the request, but places and focuses a window
+        // shown afresh.
+        if (!activationToken.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        else if (qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN"))
+            hide();
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -445,7 +456,12 @@ void TFormMain::SaveOnClose() {
     FPrefs->ListFont = ToFontDesc(ListView(TabTimeline)->font(), FPrefs->ListFont);
     if (Painted) // the pane has its real height only once the window was laid out
         FPrefs->StatusDiaplayHeight = PanelDetail->height();
-    const TFormPlacement placement = CurrentPlacement(*this);
+    TFormPlacement placement = CurrentPlacement(*this);
+    if (IsWaylandSession()) {
+        // Wayland hides the window's position from it: the one stored stays.
+        placement.Top.reset();
+        placement.Left.reset();
+    }
     // The user may free the disk or the folder and try again; otherwise the
     // program ends, but not without saying what is lost.
     QStringList failures = SaveFiles(placement);
@@ -504,12 +520,31 @@ void TFormMain::changeEvent(QEvent* event) {
 }
 
 void TFormMain::ApplicationDeactivated() {
-    if (!FPrefs->TopMost || windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    // Wayland leaves "keep above" to the desktop's own window menu.
+    if (!FPrefs->TopMost || IsWaylandSession() || windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return;
     // Into the topmost band without re-creating (and so hiding) the window.
     overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     if (QWindow* window = windowHandle())
         window->setFlags(windowFlags());
+}
+
+bool TFormMain::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        RedrawPictures();
+    return QMainWindow::event(event);
+}
+
+void TFormMain::RedrawPictures() {
+    const qreal ratio = devicePixelRatioF();
+    if (ImageListStatus.isEmpty() || ImageListStatus.first().devicePixelRatio() == ratio)
+        return;
+    ImageListStatus = StatusPictures(ratio);
+    ImageListHit.SetMark(HitMarkPicture(ratio));
+    for (TStatusListView* view : ListViews) {
+        if (view)
+            view->viewport()->update();
+    }
 }
 
 void TFormMain::paintEvent(QPaintEvent* event) {

@@ -78,8 +78,10 @@ public:
     // The idle pass: the item count and the command states.
     void RefreshCommandStates();
 
-    // A tray click or a second start: the window comes back to the front.
-    void RestoreFromTray();
+    // A tray click, a balloon chosen or a second start: the window comes back
+    // to the front. activationToken: the desktop's leave to bring it forward
+    // (Wayland's XDG_ACTIVATION_TOKEN), empty when there is none.
+    void RestoreFromTray(const QString& activationToken = {});
     // The program ends: remember the list font and pane height, then write
     // the settings, the placement and the shortcut file. A file that cannot
     // be written is named with the reason, and the user may try again.
@@ -90,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateControls();
@@ -106,6 +109,9 @@ private:
     void TimerDMTimer();
     void ListViewFriendsSelectItem(TStatusListView* list, int row, bool selected);
     void ApplicationDeactivated();
+    // The state marks drawn again for the window's pixel ratio, after a move
+    // to a screen with another scale.
+    void RedrawPictures();
     void ActionExecuteSortExecute(bool checked);
     void ActionExecuteClearUnreadExecute();
 
@@ -113,7 +119,7 @@ private:
     const TProgramFiles Files;
     std::unique_ptr<TSoundOutput> SoundOutput;
     std::unique_ptr<TQuorbelPrefs> FPrefs;
-    const QList<QImage> ImageListStatus;
+    QList<QImage> ImageListStatus;
     TImageList ImageListHit;
     std::unique_ptr<TStatusLists> FLists;
     TCommandSet* FCommands = nullptr;

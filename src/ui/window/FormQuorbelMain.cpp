@@ -16,9 +16,9 @@ void TFormQuorbelMain::SetMainForm(TFormMain* form) {
     MainForm = form;
 }
 
-void TFormQuorbelMain::ShowMainForm() {
+void TFormQuorbelMain::ShowMainForm(const QString& activationToken) {
     if (MainForm && !Ended)
-        MainForm->RestoreFromTray();
+        MainForm->RestoreFromTray(activationToken);
 }
 
 void TFormQuorbelMain::Close() {

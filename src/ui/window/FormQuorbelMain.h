@@ -20,8 +20,9 @@ public:
     // The main window registers itself when it is made.
     void SetMainForm(TFormMain* form);
 
-    // A tray click or double-click, or a second start of the program.
-    void ShowMainForm();
+    // A tray click or double-click, a balloon chosen, or a second start of the
+    // program; activationToken: the desktop's leave to bring the window forward.
+    void ShowMainForm(const QString& activationToken = {});
     // Ends the program, once: the main window saves its settings, then Closed.
     void Close();
     bool IsClosed() const { return Ended; }

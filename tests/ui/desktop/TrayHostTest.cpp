@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QJsonArray>
@@ -21,23 +22,17 @@
 #include <QToolTip>
 
 #include "ChildProcess.h"
-#include "Pictures.h"
-#include "RecordingSound.h"
 #include "SessionBus.h"
-#include "SystemTrayIcon.h"
-#include "WassrdServer.h"
-#include "WindowFixture.h"
+#include "TrayWindowFixture.h"
 
 namespace {
 
 constexpr int WaitMsecs = 10000;
 constexpr int ToolMsecs = 5000;
 const QString Caption = QStringLiteral("demo - Quorbel Ver0.52");
-const QString TimelineDone = QStringLiteral("フレンド・タイムライン取得終了 (%1件)");
-const QString NewsTitle = QStringLiteral("Wassr:新着フレンド・タイムライン (1件)");
-// A status with what a markup reader would take for markup.
-const QString NewsStatus = QStringLiteral("<b>窓</b>の外に猫 & <3");
 const QString NewsText = QStringLiteral("hanako : ") + NewsStatus + QStringLiteral("\r\n");
+// The same as a notification server gets it: lines joined with "\n".
+const QString NoticeText = QStringLiteral("hanako : ") + NewsStatus;
 
 // The pixels of the red "N" badge that marks news.
 int BadgePixels(const QImage& image) {
@@ -79,7 +74,28 @@ protected:
     }
 };
 
-class TrayHostTest : public TWindowFixture {
+// The user chooses the notification on the stand-in server, which hands over
+// an activation token first.
+void ChooseNotice(int id) {
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                       QStringLiteral("/org/freedesktop/Notifications"),
+                                       QStringLiteral("org.freedesktop.Notifications"),
+                                       QStringLiteral("InvokeDefault"))
+        << uint(id) << QStringLiteral("token-1"));
+}
+
+// The next event of the host that is not a tray item's own.
+QJsonObject NextNotice(TSessionBus& bus) {
+    for (QJsonObject event = bus.NextEvent(WaitMsecs); !event.isEmpty();
+         event = bus.NextEvent(WaitMsecs)) {
+        if (event[QStringLiteral("event")] == QStringLiteral("notify"))
+            return event;
+    }
+    return {};
+}
+
+class TrayHostTest : public TTrayWindowFixture {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
@@ -88,27 +104,6 @@ protected:
         // process; CTest runs every test in a process of its own.
         if (std::exchange(HostUsed, true))
             GTEST_SKIP() << "a tray host was already used in this process: run this test alone";
-    }
-
-    // The window with the real tray icon, settled after one fetch into the
-    // filled timeline, so that the next news is marked.
-    void OpenWithSystemTray() {
-        OpenWith(Server.IniLines(QStringLiteral("ShowUsername=1\n")) +
-                     QStringLiteral("[Windows]\nMinimizeInTaskTray=1\n"
-                                    "MinimizeOnClose=1\n"
-                                    "[TaskTray]\nTaskIconNotify=1\n"),
-                 std::make_unique<TSystemTrayIcon>(ProgramIcons()),
-                 std::make_unique<TRecordingSound>(Played));
-        ASSERT_TRUE(WaitForStartUpFetches());
-        Fetch(0);
-    }
-    void Fetch(int expected) {
-        Press(Qt::CTRL | Qt::Key_R);
-        ASSERT_TRUE(WaitForPanel(TimelineDone.arg(expected))) << Panel(0).toStdString();
-    }
-    void FetchNews() {
-        ASSERT_TRUE(Server.Admin("/admin/post", {{"user", "hanako"}, {"text", NewsStatus}}));
-        Fetch(1);
     }
 
     // Minimising and closing hide the window; activate (a click on the icon)
@@ -130,7 +125,6 @@ protected:
         EXPECT_FALSE(QuorbelMain->IsClosed());
     }
 
-    TWassrdServer Server;
     static inline bool HostUsed = false;
 };
 
@@ -343,20 +337,37 @@ TEST_F(TrayHostTest, AStatusNotifierHostShowsTheItemItsTipNewsAndBringsTheWindow
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(0, BadgePixels(plain));
 
-    // News: one Notify call with title and text, and the badged picture; a
-    // fetch without news puts the plain one back.
+    // News: one notification from the program itself, and the badged picture,
+    // with the item's status untouched; a fetch without news puts the plain
+    // picture back.
     FetchNews();
     const QJsonObject notice = bus.NextEvent(WaitMsecs);
     EXPECT_EQ(QStringLiteral("notify"), notice[QStringLiteral("event")].toString());
+    EXPECT_EQ(QStringLiteral("Quorbel"), notice[QStringLiteral("app")].toString());
+    EXPECT_EQ(QStringLiteral("dialog-information"), notice[QStringLiteral("icon")].toString());
+    EXPECT_EQ(QStringLiteral("quorbel"), notice[QStringLiteral("desktop-entry")].toString());
     EXPECT_EQ(NewsTitle, notice[QStringLiteral("summary")].toString());
-    EXPECT_EQ(NewsText, notice[QStringLiteral("body")].toString());
+    EXPECT_EQ(NoticeText, notice[QStringLiteral("body")].toString());
     EXPECT_EQ(10000, notice[QStringLiteral("timeout")].toInt());
+    EXPECT_EQ(0, notice[QStringLiteral("replaces")].toInt());
+    EXPECT_TRUE(notice[QStringLiteral("actions")].toArray().contains(QStringLiteral("default")));
     EXPECT_GT(BadgePixels(item.Icon()), 4);
+    EXPECT_EQ(QStringLiteral("Active"),
+              item.Property(QStringLiteral("Status")).variant().toString());
     Fetch(0);
     EXPECT_EQ(plain, item.Icon());
     EXPECT_TRUE(bus.NextEvent(200).isEmpty()) << "a second notification";
 
+    // The next news takes the place of the balloon still shown.
+    FetchNews();
+    const QJsonObject next = NextNotice(bus);
+    EXPECT_EQ(notice[QStringLiteral("id")].toInt(), next[QStringLiteral("replaces")].toInt());
+    EXPECT_EQ(QStringLiteral("Active"),
+              item.Property(QStringLiteral("Status")).variant().toString());
+
     ExpectHiddenAndBroughtBack([&] { item.Activate(); });
+    // Choosing the notification brings the window back too.
+    ExpectHiddenAndBroughtBack([&] { ChooseNotice(next[QStringLiteral("id")].toInt()); });
 }
 
 TEST_F(TrayHostTest, ANotificationServerThatReadsMarkupGetsTheStatusAsText) {
@@ -364,12 +375,70 @@ TEST_F(TrayHostTest, ANotificationServerThatReadsMarkupGetsTheStatusAsText) {
     if (!bus.Failure().isEmpty())
         GTEST_SKIP() << bus.Failure().toStdString();
     OpenWithSystemTray();
-    ASSERT_EQ(QStringLiteral("item"), bus.NextEvent(WaitMsecs)[QStringLiteral("event")].toString());
     FetchNews();
-    const QJsonObject notice = bus.NextEvent(WaitMsecs);
+    const QJsonObject notice = NextNotice(bus);
     EXPECT_EQ(NewsTitle, notice[QStringLiteral("summary")].toString());
-    EXPECT_EQ(QStringLiteral("hanako : &lt;b&gt;窓&lt;/b&gt;の外に猫 &amp; &lt;3\r\n"),
+    EXPECT_EQ(QStringLiteral("hanako : &lt;b&gt;窓&lt;/b&gt;の外に猫 &amp; &lt;3"),
               notice[QStringLiteral("body")].toString());
+}
+
+// A panel that starts after the program (autostart), and one that restarts.
+TEST_F(TrayHostTest, AStatusNotifierHostThatStartsLateOrAgainGetsTheItem) {
+    TSessionBus bus({}, false);
+    if (!bus.Failure().isEmpty())
+        GTEST_SKIP() << bus.Failure().toStdString();
+    OpenWithSystemTray();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "late start" : "restart");
+        bus.StopHost();
+        ASSERT_EQ(QString(), bus.StartHost());
+        const QJsonObject registered = bus.NextEvent(WaitMsecs);
+        ASSERT_EQ(QStringLiteral("item"), registered[QStringLiteral("event")].toString());
+    }
+    // Back in the tray: closing hides the window.
+    Main().close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Main().isVisible(); }, WaitMsecs));
+}
+
+// GNOME without an AppIndicator extension, or a panel that is not up yet: the
+// notification server shows the news; a tray that comes later gets the icon.
+TEST_F(TrayHostTest, WithoutATrayNewsGoesToTheNotificationServerAndALateTrayGetsTheIcon) {
+    const QString dunst = QStandardPaths::findExecutable(QStringLiteral("dunst"));
+    const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+    if (dunst.isEmpty() || trayer.isEmpty())
+        GTEST_SKIP() << "dunst or trayer is not installed (Debian packages dunst, trayer)";
+    TSessionBus bus({}, false);
+    if (!bus.Failure().isEmpty())
+        GTEST_SKIP() << bus.Failure().toStdString();
+    const QStringList busEnv{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address()};
+    TChildProcess server(dunst, {}, busEnv);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                QStringLiteral("org.freedesktop.Notifications"));
+        },
+        WaitMsecs));
+
+    OpenWithSystemTray();
+    FetchNews();
+    const QString dunstctl = QStandardPaths::findExecutable(QStringLiteral("dunstctl"));
+    QString history;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
+            history =
+                QString::fromUtf8(TChildProcess(dunstctl, {"history"}, busEnv).ReadAll(ToolMsecs));
+            return history.contains(NewsTitle);
+        },
+        WaitMsecs))
+        << history.toStdString();
+    EXPECT_TRUE(history.contains(QStringLiteral("\"Quorbel\""))) << history.toStdString();
+    EXPECT_EQ(nullptr, EmbeddedIcon());
+
+    TChildProcess host(trayer, {"--edge", "bottom"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return EmbeddedIcon() != nullptr; }, WaitMsecs))
+        << "no icon for the tray that started later";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsInPanel(EmbeddedIcon()->winId()); }, WaitMsecs));
 }
 
 TEST_F(TrayHostTest, WithoutAnyHostTheWindowStaysOnTheTaskbarAndNewsIsQuiet) {

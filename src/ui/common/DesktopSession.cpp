@@ -1,0 +1,7 @@
+#include "DesktopSession.h"
+
+#include <QGuiApplication>
+
+bool IsWaylandSession() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -1,0 +1,94 @@
+#include "TrayHostWatch.h"
+
+#include <cstdlib>
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+// A panel that hangs on the bus delays the tray icon this long at most.
+constexpr int BusMsecs = 1000;
+
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+uint32_t Atom(xcb_connection_t* connection, const QByteArray& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+        nullptr);
+    const uint32_t atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+TTrayHostWatch::TTrayHostWatch(QObject* parent)
+    : QObject(parent),
+      Watcher(new QDBusServiceWatcher(WatcherService, QDBusConnection::sessionBus(),
+                                      QDBusServiceWatcher::WatchForRegistration, this)) {
+    connect(Watcher, &QDBusServiceWatcher::serviceRegistered, this, &TTrayHostWatch::HostAppeared);
+    // A panel may take the watcher's name before its host shows anything.
+    QDBusConnection::sessionBus().connect(WatcherService, WatcherPath, WatcherService,
+                                          QStringLiteral("StatusNotifierHostRegistered"), this,
+                                          SIGNAL(HostAppeared()));
+    if (xcb_connection_t* connection = X11Connection()) {
+        // The tray of the first screen, the one Qt's tray icon docks into.
+        TraySelection = Atom(connection, "_NET_SYSTEM_TRAY_S0");
+        Manager = Atom(connection, "MANAGER");
+        // Qt listens to the root window's structure events: a new tray's
+        // MANAGER message arrives with them.
+        qGuiApp->installNativeEventFilter(this);
+    }
+}
+
+TTrayHostWatch::~TTrayHostWatch() {
+    if (Manager != 0)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+bool TTrayHostWatch::StatusNotifierPresent() const {
+    // What Qt asks when it settles on the kind of tray icon.
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(WatcherService, WatcherPath,
+                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"))
+            << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered"),
+        QDBus::Block, BusMsecs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+bool TTrayHostWatch::XEmbedTrayPresent() const {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || TraySelection == 0)
+        return false;
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, TraySelection), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
+bool TTrayHostWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+    if (client->type == Manager && client->format == 32 && client->data.data32[1] == TraySelection)
+        emit HostAppeared();
+    return false; // Qt's own tray icon listens too
+}
