@@ -829,7 +829,8 @@ TEST_F(FormPrefsTest, TheSmallestDialogShowingEveryPageWholeWithItsTabsInRows) {
     }
 
     EXPECT_EQ(PageFaults(*Form, *Pages()), QStringList{});
-    // No wider than the pages need, and any lower some page no longer shows whole.
+    // No wider than the pages need; any lower, and the tallest page, the tab
+    // list, no longer shows every row.
     EXPECT_EQ(Pages()->width(), Pages()->minimumSizeHint().width());
     const QSize lower = Form->size() - QSize(0, 4);
     Form->layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -837,7 +838,10 @@ TEST_F(FormPrefsTest, TheSmallestDialogShowingEveryPageWholeWithItsTabsInRows) {
     Form->resize(lower);
     QApplication::sendPostedEvents();
     ASSERT_EQ(Form->size(), lower);
-    EXPECT_NE(PageFaults(*Form, *Pages()), QStringList{});
+    GoToPage(QStringLiteral("タブ"));
+    QApplication::sendPostedEvents();
+    const QRect lastRow = TabList()->visualItemRect(TabList()->item(TabList()->count() - 1));
+    EXPECT_FALSE(TabList()->viewport()->rect().contains(lastRow));
 }
 
 // Every tab's row can be seen and ticked: none cut off at the bottom, and no
