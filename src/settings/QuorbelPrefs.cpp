@@ -355,12 +355,15 @@ void TQuorbelPrefs::SaveFormPlacement(const TFormPlacement& placement,
                                       const QString& section) const {
     TIniFile ini(IniPath, true);
     ini.WriteInteger(section, QStringLiteral("WinState"), placement.WinState);
-    if (placement.Top)
-        ini.WriteInteger(section, QStringLiteral("Top"), *placement.Top);
-    if (placement.Left)
-        ini.WriteInteger(section, QStringLiteral("Left"), *placement.Left);
-    ini.WriteInteger(section, QStringLiteral("Width"), placement.Width);
-    ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
+    // A minimised or maximised window keeps the bounds of its last normal save.
+    if (placement.WinState == TFormPlacement::Normal) {
+        if (placement.Top)
+            ini.WriteInteger(section, QStringLiteral("Top"), *placement.Top);
+        if (placement.Left)
+            ini.WriteInteger(section, QStringLiteral("Left"), *placement.Left);
+        ini.WriteInteger(section, QStringLiteral("Width"), placement.Width);
+        ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
+    }
     ini.UpdateFile();
 }
 

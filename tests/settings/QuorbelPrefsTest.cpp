@@ -351,20 +351,24 @@ TEST_F(QuorbelPrefsTest, AFailedSaveLeavesTheOldFilesIntact) {
     EXPECT_EQ(ReadBytes(ListBase() + ".ban"), oldNGWords);
 }
 
-TEST_F(QuorbelPrefsTest, ThePlacementKeepsStateAndBoundsInEveryState) {
+TEST_F(QuorbelPrefsTest, OnlyTheNormalStateWritesTheBounds) {
     const TQuorbelPrefs prefs = Prefs();
     TFormPlacement placement;
     prefs.LoadFormPlacement(placement, QStringLiteral("FormMain"));
     EXPECT_EQ(placement, TFormPlacement()); // no file: the window system places it
 
+    const TFormPlacement normal{10, 20, 500, 600, TFormPlacement::Normal};
+    prefs.SaveFormPlacement(normal, "FormMain");
     for (const int state :
-         {TFormPlacement::Normal, TFormPlacement::Minimized, TFormPlacement::Maximized}) {
-        const TFormPlacement saved{10 + state, 20, 500, 600 + state, state};
+         {TFormPlacement::Minimized, TFormPlacement::Maximized, TFormPlacement::Normal}) {
+        // Other bounds, which only the normal state may store.
+        const TFormPlacement saved{11, 21, 501, 601, state};
         prefs.SaveFormPlacement(saved, "FormMain");
         TFormPlacement restored;
         prefs.LoadFormPlacement(restored, QStringLiteral("formmain"));
-        EXPECT_EQ(restored, saved) << "WinState=" << state;
-        EXPECT_EQ(prefs.ReadIniInt("FormMain", "WinState", -1), state);
+        TFormPlacement expected = state == TFormPlacement::Normal ? saved : normal;
+        expected.WinState = state;
+        EXPECT_EQ(restored, expected) << "WinState=" << state;
     }
 }
 

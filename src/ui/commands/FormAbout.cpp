@@ -16,7 +16,8 @@ namespace {
 
 constexpr QSize LogoSize(266, 83);
 constexpr QSize ClientSize(282, 199);
-const QString Copyright = QStringLiteral("Copyright © Quorbel developers");
+const QString Copyright = QStringLiteral("© Quorbel 開発者");
+const QString Tagline = QStringLiteral("Wassrクライアント");
 
 QLabel* CentredLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
@@ -43,6 +44,8 @@ TFormAbout::TFormAbout(QString makerURL, QWidget* parent)
     ImageLogo->setFixedSize(LogoSize);
     ImageLogo->setCursor(Qt::PointingHandCursor);
     ImageLogo->setToolTip(MakerURL);
+    // What the picture says, for a screen reader.
+    ImageLogo->setAccessibleName(ProgramName + QLatin1Char(' ') + Tagline);
     ImageLogo->installEventFilter(this);
 
     QLabel* name = CentredLabel(QStringLiteral("LabelAppName"), ProgramName);
@@ -116,8 +119,7 @@ QPixmap TFormAbout::Logo() {
     tagline.setPixelSize(12);
     painter.setFont(tagline);
     painter.setPen(QColor(0x3C, 0x7A, 0x4A));
-    painter.drawText(QRectF(86, 50, 172, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Wassr client"));
+    painter.drawText(QRectF(86, 50, 172, 20), Qt::AlignLeft | Qt::AlignVCenter, Tagline);
     return logo;
 }
 

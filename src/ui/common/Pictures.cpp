@@ -223,7 +223,45 @@ QIcon ProgramPicture() {
     return icon;
 }
 
+// A message box's picture on a 32-unit grid: a disc with a white sign on it.
+void MessageDisc(QPainter& p, const QColor& fill) {
+    QRadialGradient shade(QPointF(12, 10), 22);
+    shade.setColorAt(0, fill.lighter(130));
+    shade.setColorAt(1, fill);
+    p.setPen(QPen(fill.darker(150), 1));
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+}
+
 } // namespace
+
+QImage QuestionPicture(int size, qreal pixelRatio) {
+    return Render(
+        size, 32,
+        [](QPainter& p) {
+            MessageDisc(p, QColor(0x1E, 0x63, 0xC8));
+            p.setPen(QPen(Qt::white, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath hook(QPointF(11, 12.5));
+            hook.cubicTo(QPointF(11, 5.5), QPointF(21.5, 5.5), QPointF(21, 12));
+            hook.cubicTo(QPointF(20.5, 16), QPointF(16, 15.5), QPointF(16, 20));
+            p.drawPath(hook);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(16, 25), 2.2, 2.2);
+        },
+        pixelRatio);
+}
+
+QImage ErrorPicture(int size, qreal pixelRatio) {
+    return Render(
+        size, 32,
+        [](QPainter& p) {
+            MessageDisc(p, QColor(0xD3, 0x2F, 0x2F));
+            Cross(p, QRectF(10.5, 10.5, 11, 11), Qt::white, 3.6);
+        },
+        pixelRatio);
+}
 
 QList<QImage> StatusPictures(qreal pixelRatio) {
     QList<QImage> pictures;

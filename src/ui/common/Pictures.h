@@ -27,6 +27,11 @@ QList<QIcon> TabPictures();
 // badge (news), with an envelope badge.
 QList<QIcon> ProgramIcons();
 
+// The pictures of the question and error boxes: a white "?" on a blue disc, a
+// white cross on a red one; size x size, drawn for the device pixel ratio given.
+QImage QuestionPicture(int size, qreal pixelRatio);
+QImage ErrorPicture(int size, qreal pixelRatio);
+
 // The overflow button of a bar too short for its entries: a double chevron
 // pointing along the bar.
 QIcon OverflowPicture(Qt::Orientation bar);

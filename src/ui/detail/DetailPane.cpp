@@ -1,7 +1,5 @@
 #include "DetailPane.h"
 
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +33,9 @@ TDetailPane::TDetailPane(const TQuorbelPrefs& prefs, QWidget* parent)
     icon->setContentsMargins(0, IconTop, 0, 0);
     icon->addWidget(WebBrowserIcon, 0, Qt::AlignLeft | Qt::AlignTop);
     icon->addStretch();
-    SetIconVisible(true);
+    // The stored height wins over what the controls would like: the splitter
+    // stops here, and a lower pane shrinks the icon.
+    setMinimumHeight(MinimumHeight);
 
     EditName->setObjectName(QStringLiteral("EditName"));
     EditName->setAccessibleName(QStringLiteral("ユーザ"));
@@ -81,16 +81,23 @@ void TDetailPane::ShowRow(const TListRow& row) {
     EditName->SetSourceText(row.Caption);
     RichEditText->SetText(row.Text);
     const TQuorbelItem* item = row.Item;
-    if (!item)
+    if (!item) {
+        WebBrowserIcon->Clear();
         return;
+    }
     if (!item->ScreenName.isEmpty())
         EditName->SetSourceText(item->ScreenName + QStringLiteral(" / ") + item->UserID);
     // A time the calendar cannot show hides the label instead.
     const QString date = LocaleDateTimeText(item->Date);
     LabelDateTime->setText(date);
     LabelDateTime->setVisible(!date.isEmpty());
-    // Without an address the icon of the row shown before stays.
-    if (Prefs.VisibleIcon && !item->ProfileImageURL.isEmpty())
+    // Without an address there is no picture: the previous author's face
+    // would read as this author's.
+    if (!Prefs.VisibleIcon)
+        return;
+    if (item->ProfileImageURL.isEmpty())
+        WebBrowserIcon->Clear();
+    else
         WebBrowserIcon->Load(item->ProfileImageURL);
 }
 
@@ -103,10 +110,6 @@ void TDetailPane::Clear() {
 
 void TDetailPane::SetIconVisible(bool visible) {
     PanelIcon->setVisible(visible);
-    // The stored height wins over what the controls would like; the splitter
-    // stops here, and never where it would cut the icon.
-    setMinimumHeight(visible ? std::max(MinimumHeight, IconTop + WebBrowserIcon->height())
-                             : MinimumHeight);
 }
 
 void TDetailPane::SetFontFace(const QString& face) {

@@ -3,6 +3,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace {
+// The line's own space between its contents edge and the text.
+constexpr int TextMargin = 2;
+} // namespace
 
 TDrawnLineEdit::TDrawnLineEdit(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
@@ -33,4 +40,32 @@ void TDrawnLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QRect TDrawnLineEdit::TextRect() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+QString TDrawnLineEdit::ElidedText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
+}
+
+void TDrawnLineEdit::paintEvent(QPaintEvent* event) {
+    const QString elided = ElidedText();
+    if (hasFocus() || elided == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
 }

@@ -1,5 +1,6 @@
 #include "IconView.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <QPainter>
@@ -10,12 +11,15 @@
 
 namespace {
 constexpr int KeptPictures = 128;
-}
+// A detail pane lower than the icon shrinks it rather than cutting it.
+constexpr int MinimumSide = 16;
+} // namespace
 
 TIconView::TIconView(const TQuorbelPrefs& prefs, QWidget* parent)
     : QWidget(parent), Prefs(prefs), Pictures(KeptPictures) {
     setObjectName(QStringLiteral("WebBrowserIcon"));
-    setFixedSize(DetailIconSize, DetailIconSize);
+    setMaximumSize(DetailIconSize, DetailIconSize);
+    setMinimumSize(MinimumSide, MinimumSide);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -73,5 +77,6 @@ void TIconView::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, DetailIconSize, DetailIconSize), Shown);
+    const int side = std::min(width(), height());
+    painter.drawImage(QRect(0, 0, side, side), Shown);
 }

@@ -9,7 +9,8 @@ class TIconFetch;
 class TQuorbelPrefs;
 
 // The author's icon in the detail pane (WebBrowserIcon): the picture at a URL,
-// 64x64 at the top-left corner, with no margin, scroll bars or context menu.
+// 64x64 at the top-left corner (smaller only in a pane too low for it), with
+// no margin, scroll bars or context menu.
 // Pictures are downloaded off the UI thread with the proxy settings of the
 // moment; the last few stay at hand, so going back to an author costs no
 // request. Only the picture of the URL asked for last is ever shown.

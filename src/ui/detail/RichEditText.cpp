@@ -14,10 +14,12 @@
 
 namespace {
 
-// Links take the palette's link colour, so a dark palette keeps them readable.
+// Links are navy; on a dark background, where navy could not be read, they
+// take the palette's link colour.
 QTextCharFormat LinkFormat(const QPalette& palette) {
     QTextCharFormat format;
-    format.setForeground(palette.color(QPalette::Link));
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    format.setForeground(dark ? palette.color(QPalette::Link) : QColor(0x00, 0x00, 0x80));
     format.setFontUnderline(true);
     return format;
 }

@@ -6,10 +6,10 @@
 #include "LinkFinder.h"
 
 // The whole text of the selected status (RichEditText): read-only plain text
-// whose mentions and web addresses are drawn underlined in the palette's link
-// colour. The pointer turns into a hand over a link; a double-click with the
-// left button opens it, a single click does nothing. A double-click leaves no
-// selection behind.
+// whose mentions and web addresses are drawn underlined in navy (in the
+// palette's link colour on a dark background). The pointer turns into a hand
+// over a link; a double-click with the left button opens it, a single click
+// does nothing. A double-click leaves no selection behind.
 // From the keyboard the text takes a caret and a selection; Tab and Shift+Tab
 // go from link to link before they leave the text, and Enter opens the link
 // they selected, as a double-click would.

@@ -6,13 +6,11 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Pictures.h"
-#include "TabRows.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ const QString NewsMark = QStringLiteral("(*)");
 
 } // namespace
 
-TPageControlList::TPageControlList(QWidget* parent) : QTabWidget(parent) {
+TPageControlList::TPageControlList(QWidget* parent) : TRowTabWidget(parent) {
     setObjectName(QStringLiteral("PageControlList"));
     setIconSize(QSize(TabPictureSize, TabPictureSize));
     // Captionless: each insertion lays out every tab, which costs little
@@ -47,7 +45,6 @@ TPageControlList::TPageControlList(QWidget* parent) : QTabWidget(parent) {
     for (QToolButton* scroll : tabBar()->findChildren<QToolButton*>())
         scroll->setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-        SyncRows();
         if (index >= 0)
             emit SheetChanged(TabSheetIndex(widget(index)->objectName()));
     });
@@ -118,36 +115,6 @@ void TPageControlList::ArrangeSheets(const std::array<int, TabCount>& keys) {
     SyncRows();
 }
 
-void TPageControlList::SetMultiLine() {
-    if (Rows)
-        return;
-    tabBar()->hide();
-    Rows = new TTabRows(*this);
-    setFocusProxy(Rows);
-    SyncRows();
-}
-
-QSize TPageControlList::minimumSizeHint() const {
-    QSize hint = QTabWidget::minimumSizeHint();
-    if (!Rows)
-        return hint;
-    // The rows in place of the bar's one; before the first layout there is no
-    // width to wrap at, so one row.
-    const QSize bar = tabBar()->minimumSizeHint();
-    const int rows = isVisible() ? Rows->heightForWidth(width()) : Rows->sizeHint().height();
-    return hint +
-           QSize(std::max(0, Rows->minimumSizeHint().width() - bar.width()), rows - bar.height());
-}
-
-bool TPageControlList::event(QEvent* event) {
-    const bool handled = QTabWidget::event(event);
-    // Each of these lays out the bar and the pages again.
-    if (Rows && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-                 event->type() == QEvent::LayoutRequest))
-        PlaceRows();
-    return handled;
-}
-
 bool TPageControlList::eventFilter(QObject* watched, QEvent* event) {
     if (watched != tabBar() || event->type() != QEvent::KeyPress)
         return QTabWidget::eventFilter(watched, event);
@@ -182,26 +149,6 @@ int TPageControlList::NextShownTab(int index, int step, bool wrap) const {
             return k;
     }
     return -1;
-}
-
-void TPageControlList::initStyleOption(QStyleOptionTabWidgetFrame* option) const {
-    QTabWidget::initStyleOption(option);
-    if (!Rows)
-        return;
-    // The frame of the pages starts below the rows, open under the active tab.
-    option->tabBarSize = QSize(width(), Rows->heightForWidth(width()));
-    option->selectedTabRect = Rows->CurrentTabRect().translated(Rows->pos());
-}
-
-void TPageControlList::PlaceRows() {
-    QStyleOptionTabWidgetFrame option;
-    initStyleOption(&option);
-    Rows->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
-}
-
-void TPageControlList::SyncRows() {
-    if (Rows)
-        Rows->Sync();
 }
 
 void TPageControlList::UpdateTab(int j) {

@@ -4,16 +4,14 @@
 
 #include <QIcon>
 #include <QList>
-#include <QTabWidget>
 
 #include "Names.h"
-
-class TTabRows;
+#include "RowTabWidget.h"
 
 // The page control of the fourteen tab sheets, addressed by their position j
 // in TabSheetNames whatever order and visibility the settings give them. A
 // hidden sheet can still be made the active one from code.
-class TPageControlList final : public QTabWidget {
+class TPageControlList final : public TRowTabWidget {
     Q_OBJECT
 public:
     // The fourteen sheets (TabSheetNames), without captions and empty until
@@ -45,21 +43,14 @@ public:
     bool IsSheetVisible(int j) const;
     // Arranges the sheets by ascending key; equal keys keep TabSheetNames order.
     void ArrangeSheets(const std::array<int, TabCount>& keys);
-    // Wraps the tabs into as many rows as their captions need instead of
-    // scrolling them in one row. Once, at start-up.
-    void SetMultiLine();
-
-    QSize minimumSizeHint() const override;
 
 signals:
     // The active sheet changed by a click on the tab strip or from code.
     void SheetChanged(int j);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void initStyleOption(QStyleOptionTabWidgetFrame* option) const override;
 
 private:
     // The next shown tab from index in steps of step (+1 or -1), going round
@@ -67,9 +58,6 @@ private:
     // keyboard's way, which the tab bar and the tab widget do not see to.
     int NextShownTab(int index, int step, bool wrap) const;
     void UpdateTab(int j);
-    // The rows take the place of the one-row bar, above the pages.
-    void PlaceRows();
-    void SyncRows();
     // A screen reader announces a sheet's list by the caption of its tab.
     void NameList(int j);
 
@@ -79,5 +67,4 @@ private:
     std::array<bool, TabCount> Signed{};
     std::array<int, TabCount> ShownPictures{}; // -1: none shown
     QList<QIcon> Pictures;
-    TTabRows* Rows = nullptr; // only with several rows
 };

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int PictureGap = 2;
+// Between the row pictures and the user ID, which would seem to touch them at less.
+constexpr int CaptionGap = 5;
 
 struct TColorPair {
     QColor Background;
@@ -129,7 +131,7 @@ void TStatusRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                      RowPictureSize),
                                small);
         painter->restore();
-        area.setLeft(area.left() + 2 * (RowPictureSize + PictureGap));
+        area.setLeft(area.left() + 2 * RowPictureSize + PictureGap + CaptionGap);
         text = DrawnText(row.Caption);
     }
     painter->save();

@@ -5,9 +5,12 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QWidgetAction>
 
 #include "QtConvert.h"
@@ -46,15 +49,31 @@ constexpr std::array<TPaletteEntry, 20> Palette{{
 constexpr int PaletteColumns = 5;
 constexpr QSize SwatchSize(16, 16);
 constexpr QSize ButtonSwatchSize(36, 14);
+// The menu arrow beside the button's swatch.
+constexpr QSize ArrowSize(7, 4);
+constexpr int ArrowGap = 4;
+constexpr QSize ButtonPictureSize(ButtonSwatchSize.width() + ArrowGap + ArrowSize.width(),
+                                  ButtonSwatchSize.height());
 
-QPixmap SwatchPixmap(const QColor& color, QSize size, const QColor& frame) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void DrawSwatch(QPainter& painter, const QRect& rect, const QColor& color, const QColor& frame) {
     painter.setPen(frame);
     painter.setBrush(color.isValid() ? color : QColor(Qt::transparent));
-    painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
-    return pixmap;
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+// A palette swatch, sharp on a screen scaled once or twice.
+QIcon SwatchIcon(const QColor& color, const QColor& frame) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(SwatchSize * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        DrawSwatch(painter, QRect(QPoint(0, 0), SwatchSize), color, frame);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 // The colour in words for a screen reader: its palette name, or its shares
@@ -85,7 +104,8 @@ TColorPickerButton::TColorPickerButton(QWidget* parent)
     : QToolButton(parent), Menu(new QMenu(this)) {
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setIconSize(ButtonSwatchSize);
+    // Room for the swatch and its arrow, which paintEvent draws.
+    setIconSize(ButtonPictureSize);
 
     auto* grid = new QWidget(Menu);
     auto* layout = new QGridLayout(grid);
@@ -100,7 +120,7 @@ TColorPickerButton::TColorPickerButton(QWidget* parent)
         swatch->setAutoRaise(true);
         swatch->setCheckable(true);
         swatch->setIconSize(SwatchSize);
-        swatch->setIcon(SwatchPixmap(ToQColor(color, palette()), SwatchSize, Qt::darkGray));
+        swatch->setIcon(SwatchIcon(ToQColor(color, palette()), Qt::darkGray));
         connect(swatch, &QToolButton::clicked, this, [this, color] {
             Menu->hide();
             SetColor(color);
@@ -151,9 +171,32 @@ void TColorPickerButton::ChooseCustom() {
         SetColor(FromQColor(chosen));
 }
 
+void TColorPickerButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // The style would draw its menu arrow over the swatch's corner.
+    option.features &= ~QStyleOptionToolButton::HasMenu;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    // The swatch, and beside it the arrow in the button's text colour, which
+    // shows whatever the colour.
+    QRect picture(QPoint(0, 0), ButtonPictureSize);
+    picture.moveCenter(rect().center());
+    const QColor ink = palette().color(QPalette::ButtonText);
+    DrawSwatch(painter, QRect(picture.topLeft(), ButtonSwatchSize), ToQColor(Value, palette()),
+               ink);
+    const QPointF arrow(picture.right() + 1 - ArrowSize.width(),
+                        picture.center().y() - ArrowSize.height() / 2.0 + 1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(QPolygonF{arrow, arrow + QPointF(ArrowSize.width(), 0),
+                                  arrow + QPointF(ArrowSize.width() / 2.0, ArrowSize.height())});
+}
+
 void TColorPickerButton::UpdateLook() {
-    const QColor shown = ToQColor(Value, palette());
-    setIcon(SwatchPixmap(shown, ButtonSwatchSize, palette().color(QPalette::WindowText)));
+    update();
     setToolTip(ColorToText(Value));
     setAccessibleDescription(ColorWords(Value, shown));
     for (QToolButton* swatch : std::as_const(Swatches))

@@ -71,6 +71,8 @@ TDisplayPage::TDisplayPage()
     auto* layoutGroup = new QGroupBox(QStringLiteral("レイアウト"));
     auto* form = new QFormLayout(layoutGroup);
     form->addRow(QStringLiteral("UIレイアウト："), ComboBoxPanelLayout);
+    // A number of pixels needs no more room than its largest value.
+    SpinEditIDWidth->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(QStringLiteral("ID表示カラムの幅："), SpinEditIDWidth);
     LayOutPage(this, QStringLiteral("TabSheetDisp"), {font, colors, layoutGroup});
 }

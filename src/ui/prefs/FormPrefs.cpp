@@ -13,9 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +33,7 @@
 #include "PrefsChecks.h"
 #include "QtConvert.h"
 #include "QuorbelPrefs.h"
+#include "RowTabWidget.h"
 #include "TabsPage.h"
 #include "UpdatePage.h"
 #include "Urls.h"
@@ -60,6 +63,23 @@ bool OpensAddress(const QEvent& event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Italic and oblique carry the same name in Japanese; the font dialog's style
+// list shows each name once.
+void MergeSameStyleNames(QFontDialog& dialog) {
+    // The dialog's lists in the order it makes them: faces, styles, sizes.
+    const QList<QListView*> lists = dialog.findChildren<QListView*>();
+    auto* styles = lists.size() == 3 ? qobject_cast<QStringListModel*>(lists[1]->model()) : nullptr;
+    if (!styles)
+        return;
+    const auto merge = [styles] {
+        QStringList names = styles->stringList();
+        if (names.removeDuplicates() > 0)
+            styles->setStringList(names);
+    };
+    QObject::connect(styles, &QAbstractItemModel::modelReset, &dialog, merge);
+    merge();
+}
+
 } // namespace
 
 TFormPrefs::TFormPrefs(const QStringList& soundFolders, QWidget* parent)
@@ -67,11 +87,13 @@ TFormPrefs::TFormPrefs(const QStringList& soundFolders, QWidget* parent)
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("FormPrefs"));
     setWindowTitle(QStringLiteral("設定"));
+    // The dialog's own face, drawn in the installed face that stands for it.
+    setFont(ToQFont(TFontDesc{}));
 
-    PageControlPrefs = new QTabWidget;
+    PageControlPrefs = new TRowTabWidget;
     PageControlPrefs->setObjectName(QStringLiteral("PageControlPrefs"));
-    // Every page's tab stays in sight.
-    PageControlPrefs->setUsesScrollButtons(false);
+    // Every page's tab stays in sight, in as many rows as they need.
+    PageControlPrefs->SetMultiLine();
     AccountPage = new TAccountPage(Checks);
     AccountPage->LabelTwitterURL->installEventFilter(this);
     PageControlPrefs->addTab(AccountPage, QStringLiteral("Wassr"));
@@ -230,6 +252,7 @@ void TFormPrefs::Fill(const TQuorbelPrefs& prefs, const QFont& listFont, const Q
         PageControlPrefs->setTabVisible(k, reachable);
         PageControlPrefs->setTabEnabled(k, reachable);
     }
+    PageControlPrefs->SyncRows();
     PageControlPrefs->setCurrentIndex(0);
     UpdateProxyControls();
     UpdateBalloonControls();
@@ -331,11 +354,21 @@ void TFormPrefs::ButtonOKClick() {
 }
 
 void TFormPrefs::ButtonFontClick() {
-    bool chosen = false;
-    const QFont font =
-        QFontDialog::getFont(&chosen, ToQFont(PreviewFont), this, QStringLiteral("フォント"));
-    if (chosen)
-        SetPreviewFont(ToFontDesc(font, PreviewFont));
+    // The dialog lists installed faces only: it opens on the face drawn for
+    // the preview, and that face chosen again keeps the name it stands for.
+    QFont start = ToQFont(PreviewFont);
+    const QString drawn = QFontInfo(start).family();
+    start.setFamily(drawn);
+    QFontDialog dialog(start, this);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QStringLiteral("フォント"));
+    MergeSameStyleNames(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QFont font = dialog.selectedFont();
+    if (font.family() == drawn)
+        font.setFamily(PreviewFont.Name);
+    SetPreviewFont(ToFontDesc(font, PreviewFont));
 }
 
 void TFormPrefs::ButtonDefaultClick() {
@@ -371,13 +404,11 @@ void TFormPrefs::SetPreviewFont(const TFontDesc& font) {
     if (color.isValid())
         preview.setColor(QPalette::WindowText, color);
     DisplayPage->LabelFont->setPalette(preview);
-    // A face that is not installed is drawn in a substitute: the preview names both.
-    const QString drawn = QFontInfo(DisplayPage->LabelFont->font()).family();
-    const QString face = drawn == font.Name
-                             ? font.Name
-                             : font.Name + QStringLiteral(" (") + drawn + QLatin1Char(')');
-    DisplayPage->LabelFont->setText(face + QLatin1Char(' ') + QString::number(font.Size) +
+    DisplayPage->LabelFont->setText(font.Name + QLatin1Char(' ') + QString::number(font.Size) +
                                     QStringLiteral("Pt"));
+    // A face that is not installed is drawn in a substitute, named in the tip.
+    const QString drawn = QFontInfo(DisplayPage->LabelFont->font()).family();
+    DisplayPage->LabelFont->setToolTip(drawn == font.Name ? QString() : drawn);
 }
 
 void TFormPrefs::LabelTwitterURLDblClick() {

@@ -16,7 +16,6 @@
 #include "TabOrderList.h"
 
 class QLineEdit;
-class QTabWidget;
 class TAccountPage;
 class TBehaviourPage;
 class TDisplayPage;
@@ -25,6 +24,7 @@ class TMessageBoxes;
 class TNetworkPage;
 class TNotifyPage;
 class TQuorbelPrefs;
+class TRowTabWidget;
 class TTabsPage;
 class TUpdatePage;
 struct TListEditorNames;
@@ -84,7 +84,7 @@ private:
     bool FirstRunMode = false;
     TFontDesc PreviewFont;
 
-    QTabWidget* PageControlPrefs = nullptr;
+    TRowTabWidget* PageControlPrefs = nullptr;
     TCheckBoxes Checks;
     TAccountPage* AccountPage = nullptr;
     TUpdatePage* UpdatePage = nullptr;

@@ -72,6 +72,10 @@ QSize TTabOrderList::sizeHint() const {
     return {QListWidget::sizeHint().width(), height + 2 * frameWidth()};
 }
 
+QSize TTabOrderList::minimumSizeHint() const {
+    return {QListWidget::minimumSizeHint().width(), sizeHint().height()};
+}
+
 QList<TTabRow> TTabOrderList::Rows() const {
     QList<TTabRow> rows;
     for (int r = 0; r < count(); ++r) {

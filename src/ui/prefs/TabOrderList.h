@@ -30,6 +30,7 @@ public:
 
     // Tall enough for every row: a row can only be dropped where it is seen.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

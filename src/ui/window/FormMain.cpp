@@ -169,6 +169,7 @@ void TFormMain::CreateControls() {
     PanelDetail = new TDetailPane(*FPrefs, SplitterMain);
     connect(PanelDetail, &TDetailPane::OpenUrl, this,
             [this](const QString& url) { FUrlOpener->Open(url); });
+    FUrlOpener->SetFailureReport([this](const QString& text) { ShowStatus(text); });
     // The tab area: the tabs, and below them the notice of a newer version.
     auto* panelList = new QWidget(SplitterMain);
     panelList->setObjectName(QStringLiteral("PanelList"));
@@ -263,6 +264,11 @@ void TFormMain::ShowSheet(int j) {
 TStatusListView* TFormMain::ActiveListView() {
     const int j = PageControlList->ActiveSheet();
     return j >= 0 ? ListView(j) : nullptr;
+}
+
+void TFormMain::SetUrlOpener(std::unique_ptr<TUrlOpener> opener) {
+    FUrlOpener = std::move(opener);
+    FUrlOpener->SetFailureReport([this](const QString& text) { ShowStatus(text); });
 }
 
 QString TFormMain::Caption() const {

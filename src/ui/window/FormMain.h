@@ -58,7 +58,7 @@ public:
     TStatusListView* ActiveListView() override;
     TUrlOpener& UrlOpener() const override { return *FUrlOpener; }
     // Tests put a recording opener in.
-    void SetUrlOpener(std::unique_ptr<TUrlOpener> opener) { FUrlOpener = std::move(opener); }
+    void SetUrlOpener(std::unique_ptr<TUrlOpener> opener);
     QString Caption() const override;
 
     void ShowStatus(const QString& text) override;

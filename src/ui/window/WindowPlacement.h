@@ -8,7 +8,6 @@ class QWidget;
 // attached is left to the window system.
 void ApplyPlacement(QWidget& window, const TFormPlacement& placement);
 
-// What to store of the window: its state, and the bounds it comes back to
-// whatever its state, so a move made before minimising or maximising is kept.
-// The position is the frame's.
+// What to store of the window: its state, and its bounds in the normal state
+// (stored only while the window is in it). The position is the frame's.
 TFormPlacement CurrentPlacement(const QWidget& window);

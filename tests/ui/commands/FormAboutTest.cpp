@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "FormAbout.h"
@@ -32,6 +33,14 @@ TEST(FormAboutTest, ShowsTheProgramAndClosesWithOK) {
     EXPECT_TRUE(about.Box.findChild<QLabel*>(QStringLiteral("LabelAppName"))->font().bold());
     EXPECT_EQ(about.Text("LabelAppVersion"), QStringLiteral("Ver0.52"));
     EXPECT_FALSE(about.Text("LabelCopyright").isEmpty());
+    // Japanese throughout: no Latin word but the names of the program and the service.
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
+    for (QString text :
+         {about.Text("LabelCopyright"),
+          about.Box.findChild<QLabel*>(QStringLiteral("ImageLogo"))->accessibleName()}) {
+        text.remove(QStringLiteral("Quorbel")).remove(QStringLiteral("Wassr"));
+        EXPECT_FALSE(text.contains(english)) << text.toStdString();
+    }
     // The logo is a picture, not a blank.
     const QImage logo = TFormAbout::Logo().toImage();
     EXPECT_EQ(logo.size(), QSize(266, 83));

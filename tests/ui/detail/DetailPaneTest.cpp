@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -23,6 +25,7 @@
 
 #include "DetailPane.h"
 #include "EmojiFace.h"
+#include "DrawnLineEdit.h"
 #include "Friends.h"
 #include "IconView.h"
 #include "NavigationFixture.h"
@@ -30,6 +33,7 @@
 #include "RichEditText.h"
 #include "ScopedLocale.h"
 #include "StatusListModel.h"
+#include "StatusBarMain.h"
 #include "StatusListView.h"
 #include "StatusLists.h"
 #include "TestPaths.h"
@@ -38,8 +42,10 @@
 
 namespace {
 
-// The runs of characters drawn as links: in the palette's link colour, underlined.
-QStringList LinkRuns(const TRichEditText& edit) {
+const QColor Navy(0x00, 0x00, 0x80);
+
+// The runs of characters drawn as links: in the colour given, underlined.
+QStringList LinkRuns(const TRichEditText& edit, const QColor& color = Navy) {
     const QString text = edit.Text();
     QStringList runs;
     QString run;
@@ -47,8 +53,7 @@ QStringList LinkRuns(const TRichEditText& edit) {
         QTextCursor at(edit.document());
         at.setPosition(std::min(i + 1, int(text.size())));
         const QTextCharFormat format = at.charFormat();
-        if (i < text.size() && format.fontUnderline() &&
-            format.foreground().color() == edit.palette().color(QPalette::Link)) {
+        if (i < text.size() && format.fontUnderline() && format.foreground().color() == color) {
             run += text[i];
         } else if (!run.isEmpty()) {
             runs << run;
@@ -128,6 +133,19 @@ TEST(RichEditTextTest, DrawsEmojiFromTheColourFace) {
             << emoji.toStdString();
     EXPECT_NE(emojiFace, FaceAt(*edit.document(), int(drawn.indexOf(u'o'))));
     EXPECT_EQ(QStringList{QStringLiteral("taro")}, LinkRuns(edit));
+}
+
+TEST(RichEditTextTest, NavyGivesWayToThePalettesLinkColourOnADarkBackground) {
+    TRichEditText edit;
+    edit.SetText(QStringLiteral("@taro http://a.jp/"));
+    const QStringList links{QStringLiteral("taro"), QStringLiteral("http://a.jp/")};
+    EXPECT_EQ(links, LinkRuns(edit));
+    QPalette dark = edit.palette();
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x80, 0xC0, 0xFF));
+    edit.setPalette(dark);
+    EXPECT_EQ(links, LinkRuns(edit, dark.color(QPalette::Link)));
 }
 
 class DetailPaneTest : public testing::Test {
@@ -336,6 +354,40 @@ TEST(UrlOpenerTest, HandsOnlyWebAddressesToTheBrowser) {
 
 class DetailWindowTest : public TNavigationFixture {};
 
+// The program's path as the test found it, put back at the end.
+class TScopedPath final {
+public:
+    explicit TScopedPath(const QString& path) : Saved(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(path));
+    }
+    ~TScopedPath() { qputenv("PATH", Saved); }
+
+private:
+    QByteArray Saved;
+};
+
+TEST_F(DetailWindowTest, ALinkNoBrowserCanOpenIsNamedInTheStatusBar) {
+    OpenWithRows();
+    Main().SetUrlOpener(std::make_unique<TUrlOpener>());
+    auto* text = Main().findChild<TRichEditText*>(QStringLiteral("RichEditText"));
+    auto* bar = Main().findChild<TStatusBarMain*>();
+    const QString failed =
+        QStringLiteral("「http://example.jp/a,」を開けませんでした。ブラウザを起動できません");
+    // No opener on the path at all, and the desktop's own opener finding no
+    // browser on a path that holds nothing else.
+    QTemporaryDir empty;
+    QTemporaryDir onlyOpener;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/xdg-open"), onlyOpener.filePath("xdg-open")));
+    for (const QTemporaryDir* dir : {&empty, &onlyOpener}) {
+        SCOPED_TRACE(dir == &empty ? "no opener" : "no browser");
+        const TScopedPath path(dir->path());
+        Main().ShowStatus({});
+        DoubleClick(text->viewport(), CharPoint(*text, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->PanelText(0) == failed; }, 10000))
+            << bar->PanelText(0).toStdString();
+    }
+}
+
 TEST_F(DetailWindowTest, TheWindowOpensAMentionOnTheServicesUserPage) {
     OpenWithRows();
     auto* text = Main().findChild<TRichEditText*>(QStringLiteral("RichEditText"));
@@ -469,8 +521,10 @@ TEST_F(DetailWindowTest, TheIconArrivesThroughTheProxyAndStaysAtHand) {
     EXPECT_EQ(QSize(128, 128), icon->Picture().size()); // sharp on a screen scaled twice
     EXPECT_EQ(QStringList{QStringLiteral("http://icons.invalid/taro.png")}, proxy.Targets());
 
-    // A status without an icon address keeps the picture; the blank pane drops it.
+    // A status without an icon address shows no picture, nor does the blank pane.
     Timeline()->SelectRow(1);
+    EXPECT_TRUE(icon->Picture().isNull());
+    Timeline()->SelectRow(0);
     EXPECT_FALSE(icon->Picture().isNull());
     Press(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
     EXPECT_TRUE(icon->Picture().isNull());
@@ -479,6 +533,48 @@ TEST_F(DetailWindowTest, TheIconArrivesThroughTheProxyAndStaysAtHand) {
     Timeline()->SelectRow(0);
     EXPECT_FALSE(icon->Picture().isNull());
     EXPECT_EQ(1, proxy.Targets().size());
+}
+
+TEST_F(DetailWindowTest, ALongNameEndsInAnEllipsisBeforeTheDate) {
+    OpenWithRows();
+    TQuorbelItem item{.Date = QDate(1899, 12, 30).daysTo(QDate(2009, 5, 1)) + 0.5,
+                      .UserID = QStringLiteral("ramen_taro"),
+                      .ScreenName = QStringLiteral("ラーメン太郎")};
+    auto* name = Main().findChild<TDrawnLineEdit*>(QStringLiteral("EditName"));
+    auto* date = Main().findChild<QLabel*>(QStringLiteral("LabelDateTime"));
+    // The default width, then the smallest.
+    for (const int width : {370, 1}) {
+        Main().resize(width, Main().height());
+        Settle();
+        Main().findChild<TDetailPane*>()->ShowRow({&item, item.UserID, QStringLiteral("やあ")});
+        Settle();
+        SCOPED_TRACE(Main().width());
+        EXPECT_EQ(QStringLiteral("ラーメン太郎 / ramen_taro"), name->text());
+        const QString shown = name->ElidedText();
+        EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+        if (width == 370) {
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("ラーメン"))) << shown.toStdString();
+        }
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->width());
+        EXPECT_LE(name->geometry().right() + 4, date->geometry().left() - 1);
+        EXPECT_EQ(QStringLiteral("2009/05/01 12:00:00"), date->text());
+        EXPECT_GE(date->width(), date->sizeHint().width());
+    }
+}
+
+TEST_F(DetailWindowTest, TheStoredPaneHeightIsAppliedDownTo56) {
+    for (const char* icon : {"1", "0"}) {
+        SCOPED_TRACE(icon);
+        OpenWithRows(QStringLiteral("[Windows]\nStatusDiaplayHeight=60\n[Update]\nVisibleIcon=%1\n")
+                         .arg(QLatin1String(icon)));
+        auto* pane = Main().findChild<TDetailPane*>();
+        EXPECT_EQ(60, pane->height());
+        auto* splitter = Main().findChild<QSplitter*>(QStringLiteral("SplitterMain"));
+        splitter->setSizes({0, 1000});
+        Settle();
+        EXPECT_EQ(56, pane->height());
+        TearDown();
+    }
 }
 
 TEST_F(DetailWindowTest, NoIconIsFetchedWhenIconsAreOff) {

@@ -122,6 +122,27 @@ TEST_F(RowColorTest, UnrelatedRowsTakeTheSystemTextColourNotTheListFonts) {
         EXPECT_FALSE(redText(shot, RowRect(id))) << "status " << id;
 }
 
+TEST_F(RowColorTest, TheUserIDKeepsClearOfTheRowPictures) {
+    OpenWithFive({});
+    View()->clearSelection();
+    const QImage shot = Shot();
+    const QRect cell = View()->visualRect(View()->model()->index(RowOf(4), 0));
+    const QColor background = shot.pixelColor(cell.right() - 1, cell.center().y());
+    // The two pictures end 2 + 13 + 2 + 13 pixels into the cell.
+    const int picturesEnd = cell.left() + 2 * RowPictureSize + 4;
+    int ink = -1;
+    for (int x = picturesEnd; x <= cell.right() && ink < 0; ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (shot.pixelColor(x, y) != background) {
+                ink = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(ink, 0) << "no user ID drawn";
+    EXPECT_GE(ink - picturesEnd, 4);
+}
+
 TEST_F(RowColorTest, RowsDrawCarrierEmojiAsStandardAndNoBidiOverride) {
     Open(QuietAccount());
     ASSERT_TRUE(WaitUntilIdle());

@@ -15,17 +15,23 @@
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "ColorPickerButton.h"
 #include "FormPrefs.h"
@@ -145,12 +151,9 @@ void Edit(TQuorbelPrefs& prefs) {
     }
 }
 
-// The preview's text for a stored face: the face, the face drawn in its place
-// when that is another, the size and "Pt".
-QString PreviewText(const QLabel* preview, const QString& face, int size) {
-    const QString drawn = QFontInfo(preview->font()).family();
-    const QString shown = drawn == face ? face : face + " (" + drawn + ")";
-    return shown + " " + QString::number(size) + "Pt";
+// The preview's text for a stored face: the face, a blank, the size and "Pt".
+QString PreviewText(const QString& face, int size) {
+    return face + " " + QString::number(size) + "Pt";
 }
 
 class FormPrefsTest : public testing::Test {
@@ -185,11 +188,20 @@ protected:
 
     QTabWidget* Pages() const { return Find<QTabWidget>(QStringLiteral("PageControlPrefs")); }
 
+    // A click on the page's tab, in the rows of tabs where there are rows.
     void GoToPage(QTabWidget* pages, const QString& caption) {
-        QTabBar* bar = pages->tabBar();
-        for (int k = 0; k < bar->count(); ++k) {
-            if (bar->tabText(k) == caption)
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(k).center());
+        if (auto* rows =
+                pages->findChild<QWidget*>(QStringLiteral("TabRows"), Qt::FindDirectChildrenOnly)) {
+            for (QAbstractButton* tab : rows->findChildren<QAbstractButton*>()) {
+                if (tab->text() == caption)
+                    QTest::mouseClick(tab, Qt::LeftButton);
+            }
+        } else {
+            QTabBar* bar = pages->tabBar();
+            for (int k = 0; k < bar->count(); ++k) {
+                if (bar->tabText(k) == caption)
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(k).center());
+            }
         }
         ASSERT_EQ(pages->tabText(pages->currentIndex()), caption);
     }
@@ -285,8 +297,7 @@ TEST_F(FormPrefsTest, FillsEveryControlAndReadsItBack) {
         EXPECT_EQ(edit->displayText(), QString(edit->text().size(), u'*')) << name.toStdString();
         EXPECT_FALSE(edit->text().isEmpty());
     }
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelFont"))->text(),
-              PreviewText(Find<QLabel>(QStringLiteral("LabelFont")), "IPAゴシック", 12));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelFont"))->text(), PreviewText("IPAゴシック", 12));
     EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelTwitterURL"))->text(), Prefs.Server.WebURL);
     EXPECT_TRUE(Find<QLabel>(QStringLiteral("LabelNotice"))
                     ->text()
@@ -638,6 +649,43 @@ TEST_F(FormPrefsTest, ColorPickerOffersPaletteAndDefault) {
     EXPECT_EQ(ReadBack().ListReplyColor, Prefs.ListReplyColor);
 }
 
+TEST_F(FormPrefsTest, TheColourButtonsArrowStandsBesideItsSwatch) {
+    Open();
+    GoToPage(QStringLiteral("表示"));
+    auto* picker = Find<TColorPickerButton>(QStringLiteral("ColorPickerButtonStatus"));
+    // Where a red swatch is drawn, nothing else is.
+    picker->SetColor(0x000000FF);
+    QImage shot = picker->grab().toImage();
+    QRect swatch;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == QColor(Qt::red))
+                swatch |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(swatch.isEmpty());
+    for (int y = swatch.top(); y <= swatch.bottom(); ++y) {
+        for (int x = swatch.left(); x <= swatch.right(); ++x)
+            ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+    }
+    // On black the arrow still shows, beside the swatch and its frame.
+    picker->SetColor(0x00000000);
+    shot = picker->grab().toImage();
+    bool arrow = false;
+    for (int y = swatch.top(); y <= swatch.bottom(); ++y) {
+        for (int x = swatch.right() + 3; x < shot.width() - 3; ++x)
+            arrow = arrow || shot.pixelColor(x, y).lightness() < 100;
+    }
+    EXPECT_TRUE(arrow);
+}
+
+TEST_F(FormPrefsTest, TheIDWidthFieldKeepsItsNaturalWidth) {
+    Open();
+    GoToPage(QStringLiteral("表示"));
+    auto* spin = Find<QSpinBox>(QStringLiteral("SpinEditIDWidth"));
+    EXPECT_EQ(spin->width(), spin->sizeHint().width());
+}
+
 TEST_F(FormPrefsTest, FontPreviewBrowseAndReset) {
     Open();
     GoToPage(QStringLiteral("表示"));
@@ -646,15 +694,15 @@ TEST_F(FormPrefsTest, FontPreviewBrowseAndReset) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        QFont font = dialog->currentFont();
-        font.setPointSize(14);
+        // Another face, one with an italic style.
+        QFont font(QStringLiteral("Sans Serif"), 14);
         font.setItalic(true);
         dialog->setCurrentFont(font);
         chosen = dialog->currentFont();
         dialog->accept();
     });
     Click(QStringLiteral("ButtonFont"));
-    EXPECT_EQ(preview->text(), PreviewText(preview, chosen.family(), 14));
+    EXPECT_EQ(preview->text(), PreviewText(chosen.family(), 14));
     EXPECT_TRUE(preview->font().italic());
     TFontDesc expected = Prefs.ListFont;
     expected.Name = chosen.family();
@@ -663,9 +711,11 @@ TEST_F(FormPrefsTest, FontPreviewBrowseAndReset) {
     EXPECT_EQ(ReadBack().ListFont, expected);
 
     Click(QStringLiteral("ButtonDefault"));
-    EXPECT_EQ(preview->text(), PreviewText(preview, "ＭＳ Ｐゴシック", 9));
-    // The stored default is drawn in a Japanese face where one is installed.
+    EXPECT_EQ(preview->text(), "ＭＳ Ｐゴシック 9Pt");
+    // The stored default is drawn in a Japanese face where one is installed,
+    // which the tip names.
     const QString drawn = QFontInfo(preview->font()).family();
+    EXPECT_EQ(preview->toolTip(), drawn == "ＭＳ Ｐゴシック" ? QString() : drawn);
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
         EXPECT_TRUE(QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Japanese))
             << drawn.toStdString();
@@ -674,6 +724,43 @@ TEST_F(FormPrefsTest, FontPreviewBrowseAndReset) {
     EXPECT_EQ(preview->font().pointSize(), 9);
     EXPECT_FALSE(preview->font().italic());
     EXPECT_EQ(ReadBack().ListFont, TFontDesc{});
+}
+
+TEST_F(FormPrefsTest, TheFontDialogOpensOnTheListFontAndOKKeepsIt) {
+    // Qt's own texts in Japanese, where italic and oblique share a name.
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&japanese);
+    Open();
+    GoToPage(QStringLiteral("表示"));
+    QFont opened;
+    QStringList styles;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->currentFont();
+        // The faces that stand for any installed one list italic and oblique.
+        dialog->setCurrentFont(QFont(QStringLiteral("Sans Serif"), 9));
+        for (const QListView* list : dialog->findChildren<QListView*>()) {
+            const QStringList texts =
+                qobject_cast<const QStringListModel*>(list->model())->stringList();
+            if (texts.contains(QStringLiteral("斜体")))
+                styles = texts;
+        }
+        dialog->setCurrentFont(opened);
+        dialog->accept();
+    });
+    Click(QStringLiteral("ButtonFont"));
+    QCoreApplication::removeTranslator(&japanese);
+
+    EXPECT_EQ(opened.family(), QFontInfo(ToQFont(Prefs.ListFont)).family());
+    EXPECT_EQ(opened.pointSize(), 9);
+    EXPECT_EQ(ReadBack().ListFont, Prefs.ListFont);
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelFont"))->text(), "ＭＳ Ｐゴシック 9Pt");
+    EXPECT_FALSE(styles.isEmpty());
+    EXPECT_EQ(styles.count(QStringLiteral("斜体")), 1) << styles.join(' ').toStdString();
 }
 
 TEST_F(FormPrefsTest, BalloonAndProxySwitchesEnableTheirControls) {
@@ -707,13 +794,63 @@ TEST_F(FormPrefsTest, SiteLinkOpensOnlyWebAddresses) {
     EXPECT_TRUE(Opened.isEmpty());
 }
 
-TEST_F(FormPrefsTest, EveryPageShowsItsControlsWhole) {
-    Open();
-    QTabBar* bar = Pages()->tabBar();
-    for (int k = 0; k < bar->count(); ++k) {
-        GoToPage(bar->tabText(k));
-        EXPECT_EQ(LayoutFaults(Form.get()), QStringList{}) << bar->tabText(k).toStdString();
+// The faults of every page at the dialog's present size; a choice list
+// narrower than its longest choice is cut too.
+QStringList PageFaults(TFormPrefs& form, QTabWidget& pages) {
+    QStringList faults;
+    for (int k = 0; k < pages.count(); ++k) {
+        pages.setCurrentIndex(k);
+        QApplication::sendPostedEvents();
+        for (const QString& fault : LayoutFaults(&form))
+            faults.append(pages.tabText(k) + ": " + fault);
+        for (const QComboBox* combo : pages.widget(k)->findChildren<QComboBox*>()) {
+            if (combo->isVisible() && combo->width() < combo->minimumSizeHint().width())
+                faults.append(pages.tabText(k) + ": " + combo->objectName() + " too narrow");
+        }
     }
+    pages.setCurrentIndex(0);
+    return faults;
+}
+
+TEST_F(FormPrefsTest, TheSmallestDialogShowingEveryPageWholeWithItsTabsInRows) {
+    Open();
+    // The ten tabs wrap into rows above the pages.
+    auto* rows = Pages()->findChild<QWidget*>(QStringLiteral("TabRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->isVisible());
+    EXPECT_FALSE(Pages()->tabBar()->isVisible());
+    QSet<int> rowTops;
+    for (const QAbstractButton* tab : rows->findChildren<QAbstractButton*>()) {
+        EXPECT_TRUE(rows->rect().contains(tab->geometry())) << tab->text().toStdString();
+        rowTops.insert(tab->y());
+    }
+    EXPECT_GT(rowTops.size(), 1);
+    // The dialog's face, drawn in the face installed for it.
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(Form.get()), Find<QWidget>(QStringLiteral("EditUsername")),
+          Find<QWidget>(QStringLiteral("ButtonOK"))}) {
+        EXPECT_EQ(widget->font().family(), "ＭＳ Ｐゴシック") << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pointSize(), 9) << widget->objectName().toStdString();
+    }
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        EXPECT_TRUE(QFontDatabase::writingSystems(QFontInfo(Form->font()).family())
+                        .contains(QFontDatabase::Japanese));
+    }
+
+    EXPECT_EQ(PageFaults(*Form, *Pages()), QStringList{});
+    // No wider than the pages need; any lower, and the tallest page, the tab
+    // list, no longer shows every row.
+    EXPECT_EQ(Pages()->width(), Pages()->minimumSizeHint().width());
+    const QSize lower = Form->size() - QSize(0, 4);
+    Form->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    Form->setMinimumSize(0, 0);
+    Form->resize(lower);
+    QApplication::sendPostedEvents();
+    ASSERT_EQ(Form->size(), lower);
+    GoToPage(QStringLiteral("タブ"));
+    QApplication::sendPostedEvents();
+    const QRect lastRow = TabList()->visualItemRect(TabList()->item(TabList()->count() - 1));
+    EXPECT_FALSE(TabList()->viewport()->rect().contains(lastRow));
 }
 
 // Every tab's row can be seen and ticked: none cut off at the bottom, and no

@@ -103,25 +103,45 @@ TEST_F(CloseTest, TopMostTakesEffectWhenTheProgramIsDeactivated) {
     }
 }
 
-TEST_F(CloseTest, AWindowEndedMinimisedComesBackMinimisedWhereItWas) {
-    for (const bool inTray : {false, true}) {
-        Open(QuietAccount() + QStringLiteral("[Windows]\nMinimizeInTaskTray=%1\n").arg(inTray));
-        Main().move(30, 40);
-        Main().resize(420, 500);
-        Main().showMinimized();
+TEST_F(CloseTest, AWindowEndedMinimisedOrMaximisedKeepsItsLastNormalBounds) {
+    const QString normal = QStringLiteral("[FormMain]\nTop=40\nLeft=30\nWidth=420\nHeight=500\n");
+    const struct {
+        const char* Name;
+        void (QWidget::*Show)();
+        int WinState;
+    } cases[] = {{"minimised", &QWidget::showMinimized, 1},
+                 {"maximised", &QWidget::showMaximized, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(QuietAccount() + normal);
+        Main().move(60, 70);
+        Main().resize(480, 520);
+        (Main().*c.Show)();
         QTest::qWait(20);
         Tray->ChooseExit();
         const QString saved = QString::fromUtf8(ReadFile(QStringLiteral("quorbel.ini")));
-        EXPECT_TRUE(saved.contains(QRegularExpression(R"(\nWinState=1\r?\n)"))) << inTray;
+        EXPECT_TRUE(saved.contains(QStringLiteral("WinState=%1").arg(c.WinState)));
+        for (const char* bound : {"Top=40", "Left=30", "Width=420", "Height=500"})
+            EXPECT_TRUE(saved.contains(QLatin1String(bound))) << bound;
         TearDown();
 
-        Open(saved);
-        EXPECT_TRUE(Main().isMinimized()) << "MinimizeInTaskTray=" << inTray;
-        Main().showNormal();
-        EXPECT_EQ(QPoint(30, 40), Main().pos());
-        EXPECT_EQ(QSize(420, 500), Main().size());
-        TearDown();
+        if (c.WinState == 1) {
+            Open(saved);
+            EXPECT_TRUE(Main().isMinimized());
+            Main().showNormal();
+            EXPECT_EQ(QPoint(30, 40), Main().pos());
+            EXPECT_EQ(QSize(420, 500), Main().size());
+            TearDown();
+        }
     }
+
+    // Started minimised with no bounds stored, it stores no made-up position.
+    Open(QuietAccount() + QStringLiteral("[Windows]\nMinimizeOnCreate=1\n"));
+    ASSERT_TRUE(Main().isMinimized());
+    Tray->ChooseExit();
+    const QString saved = QString::fromUtf8(ReadFile(QStringLiteral("quorbel.ini")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("WinState=1")));
+    EXPECT_FALSE(saved.contains(QRegularExpression(QStringLiteral("\\n(Top|Left)="))));
 }
 
 TEST_F(CloseTest, EndingWritesSettingsPlacementAndShortcuts) {
