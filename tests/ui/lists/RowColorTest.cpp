@@ -168,8 +168,9 @@ TEST_F(RowColorTest, RowsDrawCarrierEmojiAsStandardAndNoBidiOverride) {
     EXPECT_EQ(text(1), text(2)) << "the carrier's sun is drawn as the standard sun";
     EXPECT_EQ(text(3), text(4)) << "the override reverses nothing";
     EXPECT_NE(text(1), text(3));
-    if (!ColorEmojiFamily().isEmpty())
+    if (!ColorEmojiFamily().isEmpty()) {
         EXPECT_TRUE(HasColourPixels(text(2))) << "the sun is drawn from the colour emoji face";
+    }
 }
 
 } // namespace
