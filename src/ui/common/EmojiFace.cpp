@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include "EmojiRuns.h"
 
 namespace {
@@ -32,6 +35,20 @@ QTextCharFormat EmojiFormat(const QString& family) {
     QTextCharFormat format;
     format.setFontFamilies(QStringList{family});
     return format;
+}
+
+// Text laid out on one line with the given formats.
+QTextLine LaidOut(QTextLayout& layout, const QString& text,
+                  QList<QTextLayout::FormatRange> formats) {
+    layout.setText(text);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
 }
 
 } // namespace
@@ -71,4 +88,28 @@ QString EmojiRichText(const QString& text) {
         at = run.start + run.length;
     }
     return html + escaped(at, text.size()) + QStringLiteral("</p>");
+}
+
+void DrawLineWithEmoji(QPainter& painter, const QRect& area, const QString& text,
+                       const QFontMetrics& metrics) {
+    QList<QTextLayout::FormatRange> emoji = EmojiFormats(text);
+    if (emoji.isEmpty()) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(text, Qt::ElideRight, area.width()));
+        return;
+    }
+    QTextLayout layout(text, painter.font());
+    QTextLine line = LaidOut(layout, text, std::move(emoji));
+    if (line.naturalTextWidth() > area.width()) {
+        const QString ellipsis(QChar(0x2026));
+        const int cut = line.xToCursor(area.width() - metrics.horizontalAdvance(ellipsis),
+                                       QTextLine::CursorBetweenCharacters);
+        const QString elided = text.left(cut) + ellipsis;
+        line = LaidOut(layout, elided, EmojiFormats(elided));
+    }
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    line.draw(&painter, QPointF(area.left(), baseline - line.ascent()));
+    painter.restore();
 }

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
+
+#include "EmojiFace.h"
 
 namespace {
 
@@ -32,5 +35,14 @@ void NameQtBalloon(const QString& title, const QString& text) {
         window->setAccessibleDescription(text);
         for (QAbstractButton* close : window->findChildren<QAbstractButton*>())
             close->setAccessibleName(QStringLiteral("閉じる"));
+        const QString rich = EmojiRichText(text);
+        if (rich.isEmpty())
+            continue;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                label->setTextFormat(Qt::RichText);
+                label->setText(rich);
+            }
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "EmojiFace.h"
+
 namespace {
 // The line's own space between its contents edge and the text.
 constexpr int TextMargin = 2;
@@ -56,8 +58,8 @@ QString TDrawnLineEdit::ElidedText() const {
 }
 
 void TDrawnLineEdit::paintEvent(QPaintEvent* event) {
-    const QString elided = ElidedText();
-    if (hasFocus() || elided == text()) {
+    // While it has the focus the line edit draws itself, caret and selection.
+    if (hasFocus() || (ElidedText() == text() && EmojiFormats(text()).isEmpty())) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -67,5 +69,5 @@ void TDrawnLineEdit::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    DrawLineWithEmoji(painter, TextRect(), text(), fontMetrics());
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QTextLayout>
 
 #include "DrawnText.h"
 #include "EmojiFace.h"
@@ -27,37 +26,6 @@ struct TColorPair {
 
 QColor OrDefault(const QColor& color, const QColor& fallback) {
     return color.isValid() ? color : fallback;
-}
-
-// A row's text laid out on one line with its emoji in the colour face.
-QTextLine LaidOut(QTextLayout& layout, const QString& text, QList<QTextLayout::FormatRange> emoji) {
-    layout.setText(text);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setFormats(emoji);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line;
-}
-
-// Draws a row's text with its emoji in the colour face, elided as the list
-// font alone would be and on the baseline that font alone would use.
-void DrawWithEmoji(QPainter& painter, const QRect& area, const QString& text,
-                   QList<QTextLayout::FormatRange> emoji, const QFontMetrics& metrics) {
-    QTextLayout layout(text, painter.font());
-    QTextLine line = LaidOut(layout, text, std::move(emoji));
-    if (line.naturalTextWidth() > area.width()) {
-        const QString ellipsis(QChar(0x2026));
-        const int cut = line.xToCursor(area.width() - metrics.horizontalAdvance(ellipsis),
-                                       QTextLine::CursorBetweenCharacters);
-        const QString elided = text.left(cut) + ellipsis;
-        line = LaidOut(layout, elided, EmojiFormats(elided));
-    }
-    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-    painter.setClipRect(area, Qt::IntersectClip);
-    line.draw(&painter, QPointF(area.left(), baseline - line.ascent()));
 }
 
 } // namespace
@@ -137,11 +105,7 @@ void TStatusRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setFont(option.font);
     painter->setPen(textColor);
-    if (QList<QTextLayout::FormatRange> emoji = EmojiFormats(text); emoji.isEmpty())
-        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(text, Qt::ElideRight, area.width()));
-    else
-        DrawWithEmoji(*painter, area, text, std::move(emoji), option.fontMetrics);
+    DrawLineWithEmoji(*painter, area, text, option.fontMetrics);
     painter->restore();
 }
 

@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -22,6 +23,8 @@
 #include <QToolTip>
 
 #include "ChildProcess.h"
+#include "EmojiFace.h"
+#include "QtBalloonFace.h"
 #include "SessionBus.h"
 #include "TrayWindowFixture.h"
 
@@ -237,6 +240,27 @@ TEST_F(TrayHostTest, AnXEmbedTrayShowsTheIconItsTipNewsAndBringsTheWindowBack) {
     Fetch(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Grab(icon) == plain; }, WaitMsecs));
     EXPECT_EQ(1, balloons.Shown);
+
+    // A balloon's emoji come from the colour face, as in the rows.
+    if (const QString face = ColorEmojiFamily(); !face.isEmpty()) {
+        const QString sunny = QStringLiteral("晴れ☀ <b>");
+        QPixmap picture(16, 16);
+        picture.fill(Qt::green);
+        QSystemTrayIcon probe{QIcon(picture)};
+        probe.show();
+        probe.showMessage(QStringLiteral("天気"), sunny, QSystemTrayIcon::Information, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return balloons.Shown == 2; }, WaitMsecs));
+        NameQtBalloon(QStringLiteral("天気"), sunny);
+        QStringList rich;
+        for (const QLabel* label : balloons.Last->findChildren<QLabel*>())
+            if (label->textFormat() == Qt::RichText)
+                rich << label->text();
+        ASSERT_EQ(1, rich.size());
+        EXPECT_TRUE(rich.first().contains(face)) << rich.first().toStdString();
+        EXPECT_TRUE(rich.first().contains(QStringLiteral("&lt;b&gt;")))
+            << "the status's text stays text";
+        balloons.Last->close();
+    }
 
     ExpectHiddenAndBroughtBack([&] { PointAt(icon, QStringLiteral("1")); });
 }

@@ -23,19 +23,20 @@
 
 #include <httplib.h>
 
+#include "ColourPixels.h"
 #include "DetailPane.h"
-#include "EmojiFace.h"
 #include "DrawnLineEdit.h"
+#include "EmojiFace.h"
 #include "Friends.h"
 #include "IconView.h"
 #include "NavigationFixture.h"
 #include "QuorbelPrefs.h"
 #include "RichEditText.h"
 #include "ScopedLocale.h"
-#include "StatusListModel.h"
 #include "StatusBarMain.h"
-#include "StatusListView.h"
+#include "StatusListModel.h"
 #include "StatusLists.h"
+#include "StatusListView.h"
 #include "TestPaths.h"
 #include "TextFields.h"
 #include "Worker.h"
@@ -133,6 +134,24 @@ TEST(RichEditTextTest, DrawsEmojiFromTheColourFace) {
             << emoji.toStdString();
     EXPECT_NE(emojiFace, FaceAt(*edit.document(), int(drawn.indexOf(u'o'))));
     EXPECT_EQ(QStringList{QStringLiteral("taro")}, LinkRuns(edit));
+}
+
+// The name line draws its emoji in colour too, whole or cut short.
+TEST(DrawnLineEditTest, DrawsEmojiFromTheColourFace) {
+    if (ColorEmojiFamily().isEmpty())
+        GTEST_SKIP() << "no colour emoji face installed";
+    for (const int width : {300, 70}) {
+        SCOPED_TRACE(width);
+        TDrawnLineEdit edit;
+        edit.setReadOnly(true);
+        edit.setFocusPolicy(Qt::NoFocus); // with the focus the line edit draws itself
+        edit.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        edit.setText(QStringLiteral("\u2600さくら / sakura88"));
+        edit.resize(width, 30);
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        EXPECT_TRUE(HasColourPixels(edit.grab().toImage()));
+    }
 }
 
 TEST(RichEditTextTest, NavyGivesWayToThePalettesLinkColourOnADarkBackground) {
