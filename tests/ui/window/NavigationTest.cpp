@@ -1,5 +1,6 @@
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -233,6 +236,17 @@ TEST_F(NavigationTest, TheContextMenuOpensAtThePointerOrAtTheListsCorner) {
     EXPECT_EQ(list->viewport()->mapToGlobal(QPoint(0, 0)).x(), popup->pos().x());
     popup->close();
 
+    // Shift+F10 and the Menu key are the keyboard's ways to it.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {
+        {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& [menuKey, modifiers] : menuKeys) {
+        SCOPED_TRACE(QKeySequence(menuKey | modifiers).toString().toStdString());
+        list->setFocus();
+        QTest::keyClick(list, menuKey, modifiers);
+        EXPECT_TRUE(popup->isVisible());
+        popup->close();
+    }
+
     // The detail pane's text asks for the same menu.
     QWidget* text = Main().findChild<QWidget*>(QStringLiteral("RichEditText"));
     RightClick(qobject_cast<QAbstractScrollArea*>(text)->viewport(), QPoint(10, 5));
@@ -251,6 +265,19 @@ TEST_F(NavigationTest, TheContextMenuOpensAtThePointerOrAtTheListsCorner) {
                   {"ActionFind", true}},
                  "without selection");
     popup->close();
+}
+
+// A list with the focus frames its current row; without it the list looks as before.
+TEST_F(NavigationTest, TheFocusedListFramesItsCurrentRow) {
+    OpenWithRows();
+    TStatusListView* list = Timeline();
+    list->setCurrentIndex(list->model()->index(1, 1));
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }, 2000));
+    const QImage focused = list->viewport()->grab().toImage();
+    list->clearFocus();
+    ASSERT_FALSE(list->hasFocus());
+    EXPECT_NE(focused, list->viewport()->grab().toImage());
 }
 
 TEST_F(NavigationTest, TheAvailabilityPassFollowsFocusAndSelection) {
