@@ -237,8 +237,8 @@ TEST_F(NavigationTest, TheContextMenuOpensAtThePointerOrAtTheListsCorner) {
     popup->close();
 
     // Shift+F10 and the Menu key are the keyboard's ways to it.
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {
-        {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                                  {Qt::Key_Menu, Qt::NoModifier}};
     for (const auto& [menuKey, modifiers] : menuKeys) {
         SCOPED_TRACE(QKeySequence(menuKey | modifiers).toString().toStdString());
         list->setFocus();
