@@ -198,7 +198,7 @@ void TColorPickerButton::paintEvent(QPaintEvent*) {
 void TColorPickerButton::UpdateLook() {
     update();
     setToolTip(ColorToText(Value));
-    setAccessibleDescription(ColorWords(Value, shown));
+    setAccessibleDescription(ColorWords(Value, ToQColor(Value, palette())));
     for (QToolButton* swatch : std::as_const(Swatches))
         swatch->setChecked(swatch->objectName() == ColorToText(Value));
 }
