@@ -21,6 +21,15 @@
 
 namespace {
 
+// A combo box's popup list: its box is named, and the list is met only open.
+bool InComboPopup(const QWidget* control) {
+    for (const QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(up))
+            return true;
+    }
+    return false;
+}
+
 // The controls under root that take the keyboard focus but have no accessible name.
 QStringList Unnamed(const QWidget& root) {
     QStringList unnamed;
@@ -30,7 +39,7 @@ QStringList Unnamed(const QWidget& root) {
             qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control) ||
             qobject_cast<QAbstractItemView*>(control) || qobject_cast<QTextEdit*>(control);
         if (!reachable || control->focusPolicy() == Qt::NoFocus ||
-            qobject_cast<QAbstractSpinBox*>(control->parentWidget())) // its box is named
+            qobject_cast<QAbstractSpinBox*>(control->parentWidget()) || InComboPopup(control))
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
