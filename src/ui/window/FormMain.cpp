@@ -46,6 +46,7 @@
 #include "WindowPlacement.h"
 #include "Worker.h"
 #include "WriteError.h"
+#include "X11Activation.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcStartup, "quorbel.startup", QtWarningMsg)
@@ -452,6 +453,8 @@ void TFormMain::RestoreFromTray(const QString& activationToken) {
     show();
     raise();
     activateWindow();
+    if (!IsWaylandSession())
+        ActivateWithStartupId(*this, activationToken.toLatin1());
 }
 
 void TFormMain::SaveOnClose() {
