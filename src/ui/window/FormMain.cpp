@@ -453,8 +453,7 @@ void TFormMain::RestoreFromTray(const QString& activationToken) {
     show();
     raise();
     activateWindow();
-    if (!IsWaylandSession())
-        ActivateWithStartupId(*this, activationToken.toLatin1());
+    ActivateWithStartupId(*this, activationToken.toLatin1());
 }
 
 void TFormMain::SaveOnClose() {
