@@ -119,7 +119,11 @@ TWaylandDesktop::TWaylandDesktop() {
                 user.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
             if (!sockets.isEmpty() && user.exists(QStringLiteral("wayland-1")))
                 SwaySocket = user.filePath(sockets.first());
-            return !SwaySocket.isEmpty();
+            // Its sockets exist before its event loop runs, and a SIGTERM
+            // that comes before the loop is lost: it would outlive a test
+            // that crashes and hold the test runner's output open.
+            return !SwaySocket.isEmpty() &&
+                   !Sway({QStringLiteral("-t"), QStringLiteral("get_version")}).isEmpty();
         })) {
         FFailure = QStringLiteral("sway did not start");
         return;
