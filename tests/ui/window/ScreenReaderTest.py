@@ -231,19 +231,29 @@ class ScreenReaderTest(unittest.TestCase):
         self.to_timeline()
 
     def test_a_menu_opened_with_keys_acts_on_the_list_that_had_the_focus(self):
-        self.to_timeline()
-        self.desktop.keys("Home")
-        for menu_keys, entries in [
-                ("alt+e", ["ユーザIDをコピー(I)", "ヒトコトをコピー(S)", "ヒトコトURLをコピー(L)",
-                           "ユーザIDを検索(N)"]),
-                ("alt+d", ["ヒトコトページ(P)", "イイネ!に追加(V)..."])]:
-            self.desktop.keys(menu_keys)
+        def menu(title):
+            # The menu bar's entry holds the popup menu itself.
+            entry = find(find(self.frame, "menu bar"), "menu item", title)
+            return entry[0] if entry is not None and entry.childCount else None
+
+        for menu_keys, title, entries in [
+                ("alt+e", "編集(E)", ["ユーザIDをコピー(I)", "ヒトコトをコピー(S)",
+                                     "ヒトコトURLをコピー(L)", "ユーザIDを検索(N)"]),
+                ("alt+d", "操作(D)", ["ヒトコトページ(P)", "イイネ!に追加(V)..."])]:
+            self.to_timeline()
+            self.desktop.keys("Home", menu_keys)
+            # Looked up afresh on each try: the nodes stand for the menu as
+            # it is when asked.
+            self.assertTrue(wait_for(lambda: (m := menu(title)) is not None and
+                                     has_state(m, self.atspi.STATE_SHOWING)), title)
             for entry in entries:
-                item = find(self.frame, "menu item", entry)
-                self.assertTrue(wait_for(lambda: has_state(item, self.atspi.STATE_SHOWING)),
-                                entry)
+                item = wait_for(lambda: (i := find(menu(title), "menu item", entry)) is not None
+                                and has_state(i, self.atspi.STATE_SHOWING) and i)
+                self.assertTrue(item, entry)
                 self.assertTrue(has_state(item, self.atspi.STATE_ENABLED), f"{entry} is greyed")
             self.desktop.keys("Escape", "Escape")
+            self.assertTrue(wait_for(lambda: not has_state(menu(title), self.atspi.STATE_SHOWING)),
+                            f"{title} stays open")
 
     def test_each_row_is_read_whole_and_the_columns_have_names(self):
         self.to_timeline()
