@@ -22,6 +22,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "ProgramStyle.h"
+#include "QtConvert.h"
 #include "QtTranslation.h"
 #include "SingleInstance.h"
 #include "StopSignals.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     fontConfig.join();
     Mark("application");
     QApplication::setStyle(new TProgramStyle);
+    QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setApplicationName(ProgramName);
     InstallQtTranslation();
     // Closing the window may only send it to the tray; the owner form ends the program.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFontInfo>
+
 namespace {
 
 // The palette roles standing in for the system colours, by their index.
@@ -93,4 +95,12 @@ TFontDesc ToFontDesc(const QFont& font, const TFontDesc& base) {
                  (font.underline() ? TFontDesc::Underline : 0) |
                  (font.strikeOut() ? TFontDesc::StrikeOut : 0);
     return desc;
+}
+
+QFont InterfaceFont(const QFont& desktop) {
+    QFont font = desktop;
+    // Named by the face it is drawn in: a face that is not installed costs a
+    // font-configuration sort for each script and style it meets.
+    font.setFamilies({QFontInfo(ToQFont(TFontDesc{})).family()});
+    return font;
 }

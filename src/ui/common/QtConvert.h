@@ -17,3 +17,8 @@ QColor ToQColor(TColor color, const QPalette& palette);
 // set).
 QFont ToQFont(const TFontDesc& desc);
 TFontDesc ToFontDesc(const QFont& font, const TFontDesc& base);
+
+// The interface's font: the desktop's size and style in the face the lists'
+// default face is drawn in, so labels, menus and the lists draw their
+// Japanese in one face instead of each falling back to a face of its own.
+QFont InterfaceFont(const QFont& desktop);
