@@ -1,7 +1,8 @@
-// Start-up and memory: from exec to the first paint of the main window, and
-// the resident memory once the first fetch is in, for the program (an
-// account set, the service on loopback) and for a bare Qt window built
-// alongside, measured in turns in the same run.
+// Start-up and memory: from exec to the first paint of a window (the main
+// window's, or on a first start the account dialog's, which opens first),
+// and the resident memory once the first fetch is in, for the program (the
+// service on loopback) and for a bare Qt window, measured in turns in the
+// same run.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -108,17 +109,21 @@ private:
 };
 
 // The service, and a folder of its own with a copy of the program and
-// settings that point every address at it: the program starts with an account.
+// settings that point every address at it: the program starts with an
+// account, or without one as on its first start (the account dialog first).
 class TProgramFolder final {
 public:
-    TProgramFolder() : Program(Folder.filePath(QStringLiteral("quorbel"))) {
+    explicit TProgramFolder(bool account = true)
+        : Program(Folder.filePath(QStringLiteral("quorbel"))) {
         QFile::copy(BuildDir + QStringLiteral("/quorbel"), Program);
         QFile ini(Folder.filePath(QStringLiteral("quorbel.ini")));
+        const QString accountLines =
+            account ? QStringLiteral("[Account]\nUsername=demo\nPassword=demo\n") : QString();
         Ready = ini.open(QIODevice::WriteOnly) &&
-                ini.write(QStringLiteral("[Account]\nUsername=demo\nPassword=demo\n[Server]\n"
-                                         "ApiURL=%1\nTwitterApiURL=%1\nWebURL=%1\nMakerURL=%1\n"
-                                         "ShortURLPrefix=%1/s/\n")
-                              .arg(Service.Base)
+                ini.write((accountLines + QStringLiteral("[Server]\nApiURL=%1\nTwitterApiURL=%1\n"
+                                                         "WebURL=%1\nMakerURL=%1\n"
+                                                         "ShortURLPrefix=%1/s/\n")
+                                              .arg(Service.Base))
                               .toUtf8()) > 0;
     }
 
@@ -132,8 +137,9 @@ public:
 
 const QString BareWindow = BuildDir + QStringLiteral("/bench/bare_window");
 
+// state.range(0): 1 with an account, 0 on a first start.
 void BM_StartupToFirstPaint(benchmark::State& state) {
-    const TProgramFolder folder;
+    const TProgramFolder folder(state.range(0) != 0);
     if (!folder.Ready) {
         state.SkipWithError("cannot write the settings");
         return;
@@ -173,7 +179,13 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     state.counters["quorbel_app_ms"] = Median(programApplication);
     state.counters["quorbel_window_ms"] = Median(programWindow);
 }
-BENCHMARK(BM_StartupToFirstPaint)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint)
+    ->ArgName("account")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Resident memory of the main process once the window stands and the first
 // fetch is in (the lists made after the first paint, icons decoded), for the

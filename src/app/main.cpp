@@ -40,6 +40,20 @@ void Mark(const char* what) {
     qCDebug(lcStartupMarks).nospace()
         << what << " at " << std::chrono::steady_clock::now().time_since_epoch().count() << " ns";
 }
+
+// The first paint of any window: the main window's, or on a first start the
+// account dialog's, which opens before it.
+class TFirstPaintMark final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            Mark("first paint");
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +76,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fontConfig.join();
     Mark("application");
+    TFirstPaintMark firstPaint;
+    if (lcStartupMarks().isDebugEnabled())
+        app.installEventFilter(&firstPaint);
     QApplication::setStyle(new TProgramStyle);
     QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setApplicationName(ProgramName);

@@ -1,6 +1,5 @@
 #include "FormMain.h"
 
-#include <chrono>
 #include <functional>
 
 #include <QAbstractEventDispatcher>
@@ -8,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTimer>
@@ -49,8 +47,6 @@
 #include "X11Activation.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcStartup, "quorbel.startup", QtWarningMsg)
-
 constexpr int BalloonMsecs = 10000;
 constexpr int UnpaintedStartMsecs = 500;
 const QString PlacementSection = QStringLiteral("FormMain");
@@ -560,9 +556,6 @@ void TFormMain::paintEvent(QPaintEvent* event) {
     if (Painted)
         return;
     Painted = true;
-    qCDebug(lcStartup).nospace() << "first paint at "
-                                 << std::chrono::steady_clock::now().time_since_epoch().count()
-                                 << " ns";
     // The fetches and the tray icon cost the first paint nothing when they follow it.
     QTimer::singleShot(0, this, &TFormMain::StartAfterFirstPaint);
 }
