@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 
 #include "EmojiFace.h"
+#include "RichTextAccessible.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ QTextCharFormat LinkFormat(const QPalette& palette) {
 } // namespace
 
 TRichEditText::TRichEditText(QWidget* parent) : QTextEdit(parent) {
+    // Before anything asks a screen reader's question of the text.
+    TRichTextAccessible::Install();
     setObjectName(QStringLiteral("RichEditText"));
     setReadOnly(true);
     setAcceptRichText(false);
@@ -36,6 +40,11 @@ TRichEditText::TRichEditText(QWidget* parent) : QTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
     viewport()->setMouseTracking(true);
     TextCursorShape = viewport()->cursor().shape();
+    // Once the caret leaves the link Tab selected, the text has the focus again.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (FocusedLink >= 0 && SelectedLink() != FocusedLink)
+            AnnounceFocus(-1);
+    });
 }
 
 void TRichEditText::SetText(const QString& text) {
@@ -143,6 +152,44 @@ QList<TTextRange> TRichEditText::DrawnLinks() const {
     return apart;
 }
 
+qsizetype TRichEditText::SelectedLink() const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return -1;
+    return DrawnLinks().indexOf(
+        TTextRange{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
+}
+
+QRect TRichEditText::ScreenRect(TTextRange range) const {
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qsizetype end = range.Start + range.Length;
+    QRectF area;
+    for (QTextBlock block = document()->findBlock(int(range.Start));
+         block.isValid() && block.position() < end; block = block.next()) {
+        // Asking for the block's place lays it out.
+        const QPointF origin =
+            document()->documentLayout()->blockBoundingRect(block).topLeft() - scrolled;
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int from = std::max(int(range.Start) - block.position(), line.textStart());
+            const int to =
+                std::min(int(end) - block.position(), line.textStart() + line.textLength());
+            if (from >= to)
+                continue;
+            const qreal left = line.cursorToX(from);
+            const qreal right = line.cursorToX(to);
+            area |= QRectF(QPointF(std::min(left, right), line.y()),
+                           QPointF(std::max(left, right), line.y() + line.height()))
+                        .translated(origin);
+        }
+    }
+    if (area.isNull())
+        return {};
+    const QRect drawn = area.toAlignedRect();
+    return {viewport()->mapToGlobal(drawn.topLeft()), drawn.size()};
+}
+
 bool TRichEditText::focusNextPrevChild(bool next) {
     const QTextCursor cursor = textCursor();
     const qsizetype from = cursor.selectionStart();
@@ -162,24 +209,22 @@ bool TRichEditText::focusNextPrevChild(bool next) {
     }
     if (!target)
         return QTextEdit::focusNextPrevChild(next);
+    // Told before the caret moves, so the move does not hand the focus back to the text.
+    FocusedLink = target - links.constData();
     QTextCursor selection(document());
     selection.setPosition(int(target->Start));
     selection.setPosition(int(target->Start + target->Length), QTextCursor::KeepAnchor);
     setTextCursor(selection);
+    AnnounceFocus(FocusedLink);
     return true;
 }
 
 void TRichEditText::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QTextCursor cursor = textCursor();
-    if (enter && cursor.hasSelection()) {
-        const QList<TTextRange> links = DrawnLinks();
-        const TTextRange selected{cursor.selectionStart(),
-                                  cursor.selectionEnd() - cursor.selectionStart()};
-        if (links.contains(selected) && OpenLinkAt(selected.Start)) {
-            event->accept();
-            return;
-        }
+    if (const qsizetype link = enter ? SelectedLink() : -1;
+        link >= 0 && OpenLinkAt(DrawnLinks().at(link).Start)) {
+        event->accept();
+        return;
     }
     QTextEdit::keyPressEvent(event);
 }
@@ -237,4 +282,17 @@ void TRichEditText::PlaceCaret(qsizetype position) {
     QTextCursor caret(document());
     caret.setPosition(int(position));
     setTextCursor(caret);
+}
+
+void TRichEditText::AnnounceFocus(qsizetype link) {
+    FocusedLink = link;
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(this);
+    if (focus && link >= 0)
+        focus = focus->child(int(link));
+    if (!focus)
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -12,7 +12,8 @@
 // does nothing. A double-click leaves no selection behind.
 // From the keyboard the text takes a caret and a selection; Tab and Shift+Tab
 // go from link to link before they leave the text, and Enter opens the link
-// they selected, as a double-click would.
+// they selected, as a double-click would. A screen reader meets each link as
+// a link of its own (RichTextAccessible), focused while Tab has selected it.
 // The text is drawn as DrawnText draws it; links are found in the stored text,
 // and copying gives the stored characters (with standard emoji), so neither
 // depends on what drawing changed.
@@ -35,6 +36,18 @@ public:
     qsizetype PositionAt(QPoint point) const;
     TLinkHit UrlAt(QPoint point) const;
     TLinkHit UserIdAt(QPoint point) const;
+    // The drawn ranges of the links, in text order, a mention inside a web
+    // address left out.
+    QList<TTextRange> DrawnLinks() const;
+    // The index among DrawnLinks of the link the selection covers exactly; -1
+    // for none.
+    qsizetype SelectedLink() const;
+    // Opens the link at the drawn position, as a double-click on it would;
+    // false when none begins there.
+    bool OpenLinkAt(qsizetype drawnStart);
+    // The area the drawn range covers on the screen: the bounding box of its
+    // parts on each line; null when nothing of it is drawn.
+    QRect ScreenRect(TTextRange range) const;
 
 signals:
     // A double-click on a web address, or on a mention (the ID without "@").
@@ -51,11 +64,9 @@ protected:
 
 private:
     void PlaceCaret(qsizetype position);
-    // The drawn ranges of the links, in text order, a mention inside a web
-    // address left out.
-    QList<TTextRange> DrawnLinks() const;
-    // Opens the link at the drawn position; false when none begins there.
-    bool OpenLinkAt(qsizetype drawnStart);
+    // Tells a screen reader where the focus is: on the link at the index, or
+    // on the text itself for -1.
+    void AnnounceFocus(qsizetype link);
     // A link found in the stored text, with its start where it is drawn.
     TLinkHit Drawn(TLinkHit hit) const;
     // The stored 1-based position of the character under the point.
@@ -64,4 +75,6 @@ private:
     TDrawnText Shown;
 
     Qt::CursorShape TextCursorShape = Qt::IBeamCursor;
+    // The link a screen reader was last told has the focus; -1 for the text.
+    qsizetype FocusedLink = -1;
 };

@@ -24,6 +24,8 @@ import urllib.request
 
 SKIPPED = 77
 WAIT_SECONDS = 15
+EVENTS = ("object:property-change:accessible-name", "object:text-changed:insert",
+          "object:state-changed:focused")
 BUILD = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build"
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 DATE = re.compile(r"\d{4}/\d{2}/\d{2}( \d{1,2}:\d{2}:\d{2})?")
@@ -166,9 +168,7 @@ class ScreenReaderTest(unittest.TestCase):
 
         cls.atspi = pyatspi
         cls.events = []
-        pyatspi.Registry.registerEventListener(
-            cls.events.append, "object:property-change:accessible-name",
-            "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(cls.events.append, *EVENTS)
         cls.desktop.start_program()
         cls.app = wait_for(lambda: next(
             (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Quorbel"),
@@ -184,9 +184,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.atspi.Registry.deregisterEventListener(
-            cls.events.append, "object:property-change:accessible-name",
-            "object:text-changed:insert")
+        cls.atspi.Registry.deregisterEventListener(cls.events.append, *EVENTS)
         cls.desktop.end()
 
     @classmethod
@@ -204,6 +202,11 @@ class ScreenReaderTest(unittest.TestCase):
     def selected_tab(self):
         # The strip is named after its current tab.
         return find(self.frame, "page tab list").name
+
+    def first_panel(self):
+        status = find(self.frame, "status bar")
+        return wait_for(lambda: status and next((n for n in walk(status)
+                                                 if n.getRoleName() == "label"), None))
 
     def selected_cell(self):
         table = self.timeline().queryTable()
@@ -292,13 +295,64 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertTrue(inserted)
             self.assertEqual({shown}, set(inserted))
 
+    def test_the_links_of_the_detail_text_are_links_to_focus_and_press(self):
+        address = "http://example.jp/page"
+        text = f"見て {address} と @taro です"
+        self.desktop.post("hanako", text)
+        self.to_timeline()
+        self.desktop.keys("ctrl+r")
+        self.desktop.keys("Home")
+        self.assertTrue(wait_for(lambda: (c := self.selected_cell()) and text in c.name),
+                        self.selected_cell() and self.selected_cell().name)
+
+        # Looked up afresh each time: the links are made anew with each text.
+        def detail():
+            return find(self.frame, "text", "ヒトコト")
+
+        def link(name):
+            return find(detail(), "link", name)
+
+        self.assertTrue(wait_for(lambda: detail().queryText().getText(0, -1) == text))
+        self.assertEqual([("link", address), ("link", "taro")],
+                         [(n.getRoleName(), n.name) for n in detail()])
+        area = detail().queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        for name in (address, "taro"):
+            box = link(name).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+            self.assertTrue(box.width > 0 and box.height > 0, name)
+            self.assertTrue(area.x <= box.x and box.x + box.width <= area.x + area.width and
+                            area.y <= box.y and box.y + box.height <= area.y + area.height,
+                            f"{name} lies outside the text")
+
+        # Tab goes through the author's name into the text, then to its first link.
+        for _ in range(3):
+            if has_state(detail(), self.atspi.STATE_FOCUSED):
+                break
+            self.desktop.keys("Tab")
+        self.assertTrue(wait_for(lambda: has_state(detail(), self.atspi.STATE_FOCUSED)),
+                        self.focused_role())
+        del self.events[:]
+        self.desktop.keys("Tab")
+        self.assertTrue(wait_for(lambda: has_state(link(address), self.atspi.STATE_FOCUSED)),
+                        self.focused_role())
+        self.assertFalse(has_state(link("taro"), self.atspi.STATE_FOCUSED))
+        self.assertTrue(wait_for(lambda: any(
+            e.type == "object:state-changed:focused" and e.detail1 == 1 and
+            e.source.getRoleName() == "link" and e.source.name == address
+            for e in self.events)), "the link's focus was announced")
+
+        # Pressed, the link opens as Enter would; with no browser here the
+        # status bar says so.
+        panel = self.first_panel()
+        link(address).queryAction().doAction(0)
+        failed = f"「{address}」を開けませんでした。ブラウザを起動できません"
+        self.assertTrue(wait_for(lambda: panel.name == failed), panel.name)
+        self.to_timeline()
+
     def test_news_is_heard_in_the_status_bar_and_the_counter_says_what_it_counts(self):
         # A window so narrow that the status-bar panel cuts its text.
         window = self.desktop.xdotool("search", "--name", "^Quorbel").splitlines()[0]
         self.desktop.xdotool("windowsize", "--sync", window, "400", "500")
-        status = find(self.frame, "status bar")
-        panel = wait_for(lambda: status and next((n for n in walk(status)
-                                                  if n.getRoleName() == "label"), None))
+        panel = self.first_panel()
         del self.events[:]
         self.desktop.post("hanako", "ニュースです")
         self.to_timeline()
