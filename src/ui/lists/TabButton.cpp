@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QStylePainter>
 
 namespace {
@@ -31,6 +32,12 @@ void TTabButton::SetPlace(QStyleOptionTab::TabPosition position,
 }
 
 QSize TTabButton::sizeHint() const {
+    if (Hint.isValid() && HintText == text() && HintIcon == icon().cacheKey() &&
+        HintIconSize == iconSize())
+        return Hint;
+    HintText = text();
+    HintIcon = icon().cacheKey();
+    HintIconSize = iconSize();
     QStyleOptionTab option;
     InitStyleOption(option);
     const QSize picture = icon().isNull() ? QSize(0, 0) : iconSize();
@@ -40,7 +47,14 @@ QSize TTabButton::sizeHint() const {
                              style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
                          std::max(caption.height(), picture.height()) +
                              style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    Hint = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    return Hint;
+}
+
+void TTabButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Hint = QSize();
+    QAbstractButton::changeEvent(event);
 }
 
 void TTabButton::paintEvent(QPaintEvent*) {

@@ -19,10 +19,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void InitStyleOption(QStyleOptionTab& option) const;
 
+    // The rows ask every tab for its size again and again while they wrap:
+    // measured once for each caption and picture.
+    mutable QSize Hint;
+    mutable QString HintText;
+    mutable qint64 HintIcon = 0;
+    mutable QSize HintIconSize;
     bool Selected = false;
     QStyleOptionTab::TabPosition Position = QStyleOptionTab::OnlyOneTab;
     QStyleOptionTab::SelectedPosition Neighbour = QStyleOptionTab::NotAdjacent;

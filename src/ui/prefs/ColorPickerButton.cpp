@@ -107,6 +107,23 @@ TColorPickerButton::TColorPickerButton(QWidget* parent)
     // Room for the swatch and its arrow, which paintEvent draws.
     setIconSize(ButtonPictureSize);
 
+    // The palette is made when the menu first opens: a dialog holds several
+    // buttons, and most are never opened.
+    connect(Menu, &QMenu::aboutToShow, this, &TColorPickerButton::AddPalette);
+    Menu->addSeparator();
+    QAction* standard = Menu->addAction(QStringLiteral("標準"));
+    standard->setObjectName(QStringLiteral("ActionDefaultColor"));
+    connect(standard, &QAction::triggered, this, [this] { SetColor(Default); });
+    QAction* custom = Menu->addAction(QStringLiteral("カスタム"));
+    custom->setObjectName(QStringLiteral("ActionCustomColor"));
+    connect(custom, &QAction::triggered, this, &TColorPickerButton::ChooseCustom);
+    setMenu(Menu);
+    UpdateLook();
+}
+
+void TColorPickerButton::AddPalette() {
+    if (!Swatches.isEmpty())
+        return;
     auto* grid = new QWidget(Menu);
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -130,15 +147,7 @@ TColorPickerButton::TColorPickerButton(QWidget* parent)
     }
     auto* gridAction = new QWidgetAction(Menu);
     gridAction->setDefaultWidget(grid);
-    Menu->addAction(gridAction);
-    Menu->addSeparator();
-    QAction* standard = Menu->addAction(QStringLiteral("標準"));
-    standard->setObjectName(QStringLiteral("ActionDefaultColor"));
-    connect(standard, &QAction::triggered, this, [this] { SetColor(Default); });
-    QAction* custom = Menu->addAction(QStringLiteral("カスタム"));
-    custom->setObjectName(QStringLiteral("ActionCustomColor"));
-    connect(custom, &QAction::triggered, this, &TColorPickerButton::ChooseCustom);
-    setMenu(Menu);
+    Menu->insertAction(Menu->actions().constFirst(), gridAction);
     UpdateLook();
 }
 

@@ -34,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void AddPalette();
     void ChooseCustom();
     void UpdateLook();
 
