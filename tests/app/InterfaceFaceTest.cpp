@@ -8,10 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 
-#include "TestPaths.h"
+#include "ProgramCopy.h"
 #include "WassrdServer.h"
 
 namespace {
@@ -50,19 +49,9 @@ bool TimelineServed(const TWassrdServer& service) {
 // face: each further face holds pages of its file for the life of the process.
 TEST(InterfaceFaceTest, LabelsAndListsDrawTheirJapaneseInOneFace) {
     const TWassrdServer service;
-    QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("quorbel"));
-    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral("quorbel")), program));
-    QFile ini(folder.filePath(QStringLiteral("quorbel.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(service.IniLines().toUtf8());
-    ini.close();
-
+    const TProgramCopy program(service.IniLines().toUtf8());
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(program, {});
+    program.Start(process);
     ASSERT_TRUE(process.waitForStarted(WaitMsecs));
     const QDeadlineTimer deadline(WaitMsecs);
     while (!TimelineServed(service) && !deadline.hasExpired())

@@ -13,53 +13,12 @@
 
 #include "InstanceKey.h"
 #include "OrdinaryUser.h"
+#include "ProgramCopy.h"
 #include "SingleInstance.h"
-#include "TestPaths.h"
 
 namespace {
 
 constexpr int WaitMsecs = 15000;
-
-// A copy of the program in a folder of its own, with an account whose server
-// refuses at once; it reports what its instance key does.
-class TProgramCopy final {
-public:
-    TProgramCopy() {
-        QFile::copy(BuildPath(QStringLiteral("quorbel")), Program());
-        QFile ini(Folder.filePath(QStringLiteral("quorbel.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Account]\nUsername=demo\nPassword=demo\n[Server]\n"
-                      "ApiURL=http://127.0.0.1:1\nTwitterApiURL=http://127.0.0.1:1\n"
-                      "WebURL=http://127.0.0.1:1\nMakerURL=http://127.0.0.1:1\n");
-    }
-    QString Program() const { return Folder.filePath(QStringLiteral("quorbel")); }
-    QByteArray Settings() const {
-        QFile ini(Folder.filePath(QStringLiteral("quorbel.ini")));
-        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
-    }
-
-    // environment: "NAME=value" entries added to the test's own.
-    void Start(QProcess& process, const QString& runtimeFolder = {},
-               const QStringList& environment = {}) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
-        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
-        for (const QString& setting : environment)
-            env.insert(setting.section(QLatin1Char('='), 0, 0),
-                       setting.section(QLatin1Char('='), 1));
-        if (!runtimeFolder.isEmpty())
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"),
-                   QStringLiteral("quorbel.instance.debug=true"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(Program(), {});
-    }
-
-private:
-    QTemporaryDir Folder;
-};
 
 // Waits until the process has written the text.
 bool WaitForLog(QProcess& process, QByteArray& log, const QByteArray& text) {
