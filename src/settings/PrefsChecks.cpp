@@ -3,7 +3,7 @@
 #include "Numbers.h"
 
 TPrefsCheck CheckPrefsInput(const TPrefsInput& input) {
-    if (input.UseProxy && input.ProxyEditable) {
+    if (input.UseProxy) {
         // The port comes first, so a user fixing one field at a time is told
         // about the port before the server.
         if (!IsInteger(input.ProxyPort))

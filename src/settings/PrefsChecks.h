@@ -11,9 +11,6 @@ struct TPrefsInput {
     bool UseProxy = false;
     QString ProxyServer;
     QString ProxyPort;
-    // The proxy entries are examined only where the user can reach them: a
-    // dialog showing the account page alone must not refuse a proxy it hides.
-    bool ProxyEditable = true;
 };
 
 TPrefsCheck CheckPrefsInput(const TPrefsInput& input);

@@ -10,10 +10,8 @@ struct CheckCase {
     TPrefsCheck Expected;
 };
 
-TPrefsInput Input(const char* user, bool useProxy, const char* server, const char* port,
-                  bool proxyEditable = true) {
-    return {QString::fromUtf8(user), useProxy, QString::fromUtf8(server), QString::fromUtf8(port),
-            proxyEditable};
+TPrefsInput Input(const char* user, bool useProxy, const char* server, const char* port) {
+    return {QString::fromUtf8(user), useProxy, QString::fromUtf8(server), QString::fromUtf8(port)};
 }
 
 TEST(PrefsChecksTest, ChecksInOrder) {
@@ -29,9 +27,6 @@ TEST(PrefsChecksTest, ChecksInOrder) {
         {"mail address, proxy off", Input("taro@example.jp", false, "", ""), TPrefsCheck::Username},
         {"mail address, proxy fine", Input("taro@example.jp", true, "proxy", "8080"),
          TPrefsCheck::Username},
-        {"hidden proxy page is not examined", Input("taro", true, "", "", false),
-         TPrefsCheck::Passed},
-        {"hidden proxy page, mail address", Input("@", true, "", "", false), TPrefsCheck::Username},
         {"empty account passes", Input("", false, "", ""), TPrefsCheck::Passed},
     };
     for (const CheckCase& c : cases)

@@ -82,9 +82,9 @@ void MergeSameStyleNames(QFontDialog& dialog) {
 
 } // namespace
 
-TFormPrefs::TFormPrefs(const QStringList& soundFolders, QWidget* parent)
+TFormPrefs::TFormPrefs(const QStringList& soundFolders, bool firstRunMode, QWidget* parent)
     : QDialog(parent), Boxes(std::make_unique<TMessageBoxes>()),
-      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), FirstRunMode(firstRunMode) {
     setObjectName(QStringLiteral("FormPrefs"));
     setWindowTitle(QStringLiteral("設定"));
     // The dialog's own face, drawn in the installed face that stands for it.
@@ -97,6 +97,40 @@ TFormPrefs::TFormPrefs(const QStringList& soundFolders, QWidget* parent)
     AccountPage = new TAccountPage(Checks);
     AccountPage->LabelTwitterURL->installEventFilter(this);
     PageControlPrefs->addTab(AccountPage, QStringLiteral("Wassr"));
+    // A first start asks for the account alone: the other pages, which it
+    // could not reach, are not made.
+    if (!FirstRunMode)
+        BuildOtherPages(soundFolders);
+
+    auto* buttonOK = new QPushButton(QStringLiteral("OK"));
+    buttonOK->setObjectName(QStringLiteral("ButtonOK"));
+    buttonOK->setDefault(true);
+    connect(buttonOK, &QPushButton::clicked, this, &TFormPrefs::ButtonOKClick);
+    auto* buttonCancel = new QPushButton(QStringLiteral("キャンセル"));
+    buttonCancel->setObjectName(QStringLiteral("Buttoncancel"));
+    connect(buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(buttonOK);
+    buttons->addWidget(buttonCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControlPrefs);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TFormPrefs::~TFormPrefs() = default;
+
+void TFormPrefs::SetMessageBoxes(std::unique_ptr<TMessageBoxes> boxes) {
+    Boxes = std::move(boxes);
+}
+
+void TFormPrefs::SetUrlOpener(TUrlOpener open) {
+    OpenUrl = std::move(open);
+}
+
+void TFormPrefs::BuildOtherPages(const QStringList& soundFolders) {
     UpdatePage = new TUpdatePage(Checks);
     PageControlPrefs->addTab(UpdatePage, QStringLiteral("更新"));
     NotifyPage = new TNotifyPage(Checks, soundFolders);
@@ -130,40 +164,11 @@ TFormPrefs::TFormPrefs(const QStringList& soundFolders, QWidget* parent)
     TabsPage = new TTabsPage(Checks);
     PageControlPrefs->addTab(TabsPage, QStringLiteral("タブ"));
 
-    auto* buttonOK = new QPushButton(QStringLiteral("OK"));
-    buttonOK->setObjectName(QStringLiteral("ButtonOK"));
-    buttonOK->setDefault(true);
-    connect(buttonOK, &QPushButton::clicked, this, &TFormPrefs::ButtonOKClick);
-    auto* buttonCancel = new QPushButton(QStringLiteral("キャンセル"));
-    buttonCancel->setObjectName(QStringLiteral("Buttoncancel"));
-    connect(buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(buttonOK);
-    buttons->addWidget(buttonCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControlPrefs);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     connect(Checks.value(QStringLiteral("CheckBoxUseProxy")), &QCheckBox::toggled, this,
             &TFormPrefs::UpdateProxyControls);
     connect(Checks.value(QStringLiteral("CheckBoxBalloon")), &QCheckBox::toggled, this,
             &TFormPrefs::UpdateBalloonControls);
-    UpdateProxyControls();
-    UpdateBalloonControls();
-    UpdateListButtons();
-}
-
-TFormPrefs::~TFormPrefs() = default;
-
-void TFormPrefs::SetMessageBoxes(std::unique_ptr<TMessageBoxes> boxes) {
-    Boxes = std::move(boxes);
-}
-
-void TFormPrefs::SetUrlOpener(TUrlOpener open) {
-    OpenUrl = std::move(open);
+    UpdateDependentControls();
 }
 
 QWidget* TFormPrefs::BuildNGWordPage() {
@@ -200,23 +205,28 @@ QWidget* TFormPrefs::BuildNumberedPages(const TListEditorNames& names,
     return page;
 }
 
-void TFormPrefs::Fill(const TQuorbelPrefs& prefs, const QFont& listFont, const QList<TTabRow>& tabs,
-                      bool firstRunMode) {
-    FirstRunMode = firstRunMode;
+void TFormPrefs::Fill(const TQuorbelPrefs& prefs, const QFont& listFont,
+                      const QList<TTabRow>& tabs) {
+    AccountPage->EditUsername->setText(prefs.Username);
+    AccountPage->EditPassword->setText(prefs.Password);
+    AccountPage->LabelTwitterURL->setText(prefs.Server.WebURL);
+    // The check boxes of the pages made: a first start's are the account's.
+    for (const TCheckBinding& binding : CheckBindings) {
+        if (QCheckBox* check = Checks.value(QString::fromLatin1(binding.Name)))
+            check->setChecked(prefs.*binding.Field);
+    }
+    if (FirstRunMode)
+        return;
+
     // The minimum goes first, or a short interval would be clamped away.
     const int minimumInterval = prefs.Zedadi ? 1 : 30;
     UpdatePage->SpinEditInterval->setMinimum(minimumInterval);
     UpdatePage->SpinEditDMInterval->setMinimum(minimumInterval);
-
-    AccountPage->EditUsername->setText(prefs.Username);
-    AccountPage->EditPassword->setText(prefs.Password);
     UpdatePage->SpinEditInterval->setValue(prefs.Interval);
     NetworkPage->EditProxy->setText(prefs.ProxyServer);
     NetworkPage->EditUser->setText(prefs.ProxyUser);
     NetworkPage->EditPass->setText(prefs.ProxyPass);
     NetworkPage->EditPort->setText(QString::number(prefs.ProxyPort));
-    for (const TCheckBinding& binding : CheckBindings)
-        Checks.value(QString::fromLatin1(binding.Name))->setChecked(prefs.*binding.Field);
     SetPreviewFont(ToFontDesc(listFont, prefs.ListFont));
     NGWordEditor->SetEntries(prefs.NGWords);
     for (int i = 0; i < NumberedTabCount; ++i) {
@@ -243,20 +253,8 @@ void TFormPrefs::Fill(const TQuorbelPrefs& prefs, const QFont& listFont, const Q
     DisplayPage->ComboBoxPanelLayout->setCurrentIndex(prefs.PanelLayout);
     DisplayPage->SpinEditIDWidth->setValue(prefs.IDWidth);
     UpdatePage->EditQuorbelMark->setText(prefs.QuorbelMark);
-    AccountPage->LabelTwitterURL->setText(prefs.Server.WebURL);
-
-    // A first start asks for the account alone; a hidden page must not be
-    // reachable from the keyboard either.
-    for (int k = 0; k < PageControlPrefs->count(); ++k) {
-        const bool reachable = !firstRunMode || PageControlPrefs->widget(k) == AccountPage;
-        PageControlPrefs->setTabVisible(k, reachable);
-        PageControlPrefs->setTabEnabled(k, reachable);
-    }
-    PageControlPrefs->SyncRows();
     PageControlPrefs->setCurrentIndex(0);
-    UpdateProxyControls();
-    UpdateBalloonControls();
-    UpdateListButtons();
+    UpdateDependentControls();
 }
 
 void TFormPrefs::ReadBack(TQuorbelPrefs& prefs) const {
@@ -313,11 +311,11 @@ void TFormPrefs::ReadBack(TQuorbelPrefs& prefs) const {
 void TFormPrefs::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         PageControlPrefs->setCurrentIndex(0);
-        UpdateProxyControls();
-        UpdateBalloonControls();
         // What a first start has the user type goes into the user name.
         if (FirstRunMode)
             AccountPage->EditUsername->setFocus(Qt::OtherFocusReason);
+        else
+            UpdateDependentControls();
     }
     QDialog::showEvent(event);
 }
@@ -331,10 +329,13 @@ bool TFormPrefs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormPrefs::ButtonOKClick() {
+    const QString username = AccountPage->EditUsername->text();
+    // A first start's dialog has the user name alone to examine.
     const TPrefsCheck check = CheckPrefsInput(
-        {AccountPage->EditUsername->text(),
-         Checks.value(QStringLiteral("CheckBoxUseProxy"))->isChecked(),
-         NetworkPage->EditProxy->text(), NetworkPage->EditPort->text(), !FirstRunMode});
+        FirstRunMode
+            ? TPrefsInput{username, false, {}, {}}
+            : TPrefsInput{username, Checks.value(QStringLiteral("CheckBoxUseProxy"))->isChecked(),
+                          NetworkPage->EditProxy->text(), NetworkPage->EditPort->text()});
     if (check == TPrefsCheck::Passed) {
         accept();
         return;
@@ -373,6 +374,12 @@ void TFormPrefs::ButtonFontClick() {
 
 void TFormPrefs::ButtonDefaultClick() {
     SetPreviewFont(TFontDesc{});
+}
+
+void TFormPrefs::UpdateDependentControls() {
+    UpdateProxyControls();
+    UpdateBalloonControls();
+    UpdateListButtons();
 }
 
 void TFormPrefs::UpdateProxyControls() {

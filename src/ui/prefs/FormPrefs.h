@@ -41,7 +41,10 @@ public:
     using TUrlOpener = std::function<void(const QUrl&)>;
 
     // soundFolders: the folders whose sub-folders are the sound sets offered.
-    explicit TFormPrefs(const QStringList& soundFolders, QWidget* parent = nullptr);
+    // firstRunMode: a first start's dialog, which has the account page alone
+    // and whose ReadBack takes only the account.
+    explicit TFormPrefs(const QStringList& soundFolders, bool firstRunMode = false,
+                        QWidget* parent = nullptr);
     ~TFormPrefs() override;
 
     // Where the error boxes of OK go; real message boxes unless replaced.
@@ -52,10 +55,8 @@ public:
 
     // listFont: the font the lists show now, previewed instead of the stored
     // one. tabs: the main window's tabs in their display order, hidden ones
-    // included. In first-run mode only the account page can be reached and
-    // ReadBack takes only the account.
-    void Fill(const TQuorbelPrefs& prefs, const QFont& listFont, const QList<TTabRow>& tabs,
-              bool firstRunMode);
+    // included.
+    void Fill(const TQuorbelPrefs& prefs, const QFont& listFont, const QList<TTabRow>& tabs);
     // Copies the controls into the settings; call it after the dialog was
     // accepted. Writes no file.
     void ReadBack(TQuorbelPrefs& prefs) const;
@@ -65,6 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every page but the account's.
+    void BuildOtherPages(const QStringList& soundFolders);
     QWidget* BuildNGWordPage();
     // The tabs of list editors i = 0..4, in a page of its own.
     QWidget* BuildNumberedPages(const TListEditorNames& names,
@@ -73,6 +76,8 @@ private:
     void ButtonOKClick();
     void ButtonFontClick();
     void ButtonDefaultClick();
+    // The controls enabled by others' state.
+    void UpdateDependentControls();
     void UpdateProxyControls();
     void UpdateBalloonControls();
     void UpdateListButtons();
@@ -81,7 +86,7 @@ private:
 
     std::unique_ptr<TMessageBoxes> Boxes;
     TUrlOpener OpenUrl;
-    bool FirstRunMode = false;
+    const bool FirstRunMode;
     TFontDesc PreviewFont;
 
     TRowTabWidget* PageControlPrefs = nullptr;

@@ -73,10 +73,10 @@ QList<TTabRow> TPrefsCommand::TabRows() const {
 }
 
 void TPrefsCommand::Execute(bool firstRunMode) {
-    TFormPrefs dialog(Parts.SoundFolders, &Window.Widget());
+    TFormPrefs dialog(Parts.SoundFolders, firstRunMode, &Window.Widget());
     dialog.SetUrlOpener([this](const QUrl& url) { Window.UrlOpener().Open(url.toString()); });
     // The preview shows the font the lists have now.
-    dialog.Fill(Window.Prefs(), Window.ListView(TabTimeline)->font(), TabRows(), firstRunMode);
+    dialog.Fill(Window.Prefs(), Window.ListView(TabTimeline)->font(), TabRows());
     if (dialog.exec() != QDialog::Accepted)
         return;
 

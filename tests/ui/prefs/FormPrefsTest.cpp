@@ -169,12 +169,13 @@ protected:
     // Opens the dialog the way the preferences command does, with the sound
     // sets the build put beside the program.
     void Open(bool firstRunMode = false, const QString& programFolder = BuildPath(".")) {
-        Form = std::make_unique<TFormPrefs>(QStringList{programFolder + QStringLiteral("/sound")});
+        Form = std::make_unique<TFormPrefs>(QStringList{programFolder + QStringLiteral("/sound")},
+                                            firstRunMode);
         auto boxes = std::make_unique<TRecordingBoxes>();
         Boxes = boxes.get();
         Form->SetMessageBoxes(std::move(boxes));
         Form->SetUrlOpener([this](const QUrl& url) { Opened.append(url); });
-        Form->Fill(Prefs, ToQFont(Prefs.ListFont), WindowTabs(Prefs), firstRunMode);
+        Form->Fill(Prefs, ToQFont(Prefs.ListFont), WindowTabs(Prefs));
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -383,18 +384,15 @@ TEST_F(FormPrefsTest, FirstRunShowsOnlyTheAccountAndTakesOnlyIt) {
     Prefs.ProxyServer.clear();
     Open(true);
     QTabWidget* pages = Pages();
-    for (int k = 0; k < pages->count(); ++k)
-        EXPECT_EQ(pages->isTabVisible(k), k == 0) << k;
-    QTest::keyClick(pages->tabBar(), Qt::Key_Right);
-    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetTwitter"));
+    EXPECT_EQ(Form->findChild<QSpinBox*>(QStringLiteral("SpinEditInterval")), nullptr);
     // Typing starts in the user name.
     EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditUsername")), Form->focusWidget());
 
     Type(QStringLiteral("EditUsername"), QStringLiteral("hanako"));
     Type(QStringLiteral("EditPassword"), QStringLiteral("secret"));
     Click(QStringLiteral("CheckBoxShowUsername"));
-    Find<QSpinBox>(QStringLiteral("SpinEditInterval"))->setValue(300);
-    Find<QListWidget>(QStringLiteral("ListBoxNGWord"))->addItem(QStringLiteral("広告"));
     Click(QStringLiteral("ButtonOK"));
     EXPECT_TRUE(Boxes->Shown.isEmpty());
     EXPECT_EQ(Form->result(), QDialog::Accepted);

@@ -406,9 +406,8 @@ TEST_F(PrefsCommandTest, FirstRunAsksForTheAccountAloneBeforeTheWindowShowsOrAny
                 EXPECT_FALSE(window->isVisible());
             }
         }
-        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("PageControlPrefs"));
-        for (int k = 0; k < pages->count(); ++k)
-            EXPECT_EQ(k == 0, pages->isTabVisible(k)) << k;
+        // The account page alone.
+        EXPECT_EQ(dialog.findChild<QTabWidget*>(QStringLiteral("PageControlPrefs"))->count(), 1);
         EXPECT_TRUE(Server.Requests().isEmpty());
         QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("EditUsername")),
                          QStringLiteral("demo"));
@@ -417,8 +416,6 @@ TEST_F(PrefsCommandTest, FirstRunAsksForTheAccountAloneBeforeTheWindowShowsOrAny
         auto* showUsername = Find<QCheckBox>(dialog, QStringLiteral("CheckBoxShowUsername"));
         const int box = showUsername->height() / 2;
         QTest::mouseClick(showUsername, Qt::LeftButton, {}, QPoint(box, box));
-        // Another page's value is not taken in first-run mode.
-        Find<QSpinBox>(dialog, QStringLiteral("SpinEditInterval"))->setValue(45);
         QTest::mouseClick(Find<QPushButton>(dialog, QStringLiteral("ButtonOK")), Qt::LeftButton);
     });
     Open(QStringLiteral("[Server]\nApiURL=%1\nTwitterApiURL=%1\nWebURL=%1\nMakerURL=%1\n")
