@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -41,18 +43,26 @@ void Mark(const char* what) {
         << what << " at " << std::chrono::steady_clock::now().time_since_epoch().count() << " ns";
 }
 
-// The first paint of any window: the main window's, or on a first start the
-// account dialog's, which opens before it.
-class TFirstPaintMark final : public QObject {
+// Runs its work once, at the first paint of any window: the main window's, or
+// on a first start the account dialog's, which opens before it.
+class TFirstPaint final : public QObject {
+public:
+    explicit TFirstPaint(std::function<void()> work) : Work(std::move(work)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
-            Mark("first paint");
             QCoreApplication::instance()->removeEventFilter(this);
+            Work();
         }
         return false;
     }
+
+private:
+    std::function<void()> Work;
 };
 } // namespace
 
@@ -76,9 +86,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fontConfig.join();
     Mark("application");
-    TFirstPaintMark firstPaint;
-    if (lcStartupMarks().isDebugEnabled())
-        app.installEventFilter(&firstPaint);
+    const QList<QIcon> icons = ProgramIcons();
+    const TFirstPaint firstPaint([program = icons.first()] {
+        Mark("first paint");
+        // Every size of the icon goes to the window manager with the window:
+        // given after the first paint, it does not hold it up.
+        QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(program); });
+    });
     QApplication::setStyle(new TProgramStyle);
     QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setApplicationName(ProgramName);
@@ -109,8 +123,6 @@ int main(int argc, char** argv) {
 
     int code = EXIT_SUCCESS;
     {
-        const QList<QIcon> icons = ProgramIcons();
-        QApplication::setWindowIcon(icons.first());
         TFormQuorbelMain quorbelMain(std::make_unique<TSystemTrayIcon>(icons));
         TFormMain formMain(
             quorbelMain,

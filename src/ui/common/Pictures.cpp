@@ -1,13 +1,16 @@
 #include "Pictures.h"
 
 #include <array>
+#include <iterator>
 #include <functional>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -36,7 +39,9 @@ QImage Render(int size, qreal grid, const TDraw& draw, qreal pixelRatio = 1) {
 // nothing at start-up.
 class TDrawnIconEngine final : public QIconEngine {
 public:
-    TDrawnIconEngine(qreal grid, TDraw draw) : Grid(grid), Draw(std::move(draw)) {}
+    // sizes: those the picture is made for; none for a drawing good at any size.
+    TDrawnIconEngine(qreal grid, TDraw draw, QList<QSize> sizes = {})
+        : Grid(grid), Draw(std::move(draw)), Sizes(std::move(sizes)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -62,16 +67,18 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new TDrawnIconEngine(Grid, Draw); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return Sizes; }
+    QIconEngine* clone() const override { return new TDrawnIconEngine(Grid, Draw, Sizes); }
 
 private:
     qreal Grid;
     TDraw Draw;
+    QList<QSize> Sizes;
     QHash<int, QPixmap> Cache;
 };
 
-QIcon RenderIcon(qreal grid, TDraw draw) {
-    return QIcon(new TDrawnIconEngine(grid, std::move(draw)));
+QIcon RenderIcon(qreal grid, TDraw draw, QList<QSize> sizes = {}) {
+    return QIcon(new TDrawnIconEngine(grid, std::move(draw), std::move(sizes)));
 }
 
 void Tile(QPainter& p, const QColor& fill) {
@@ -212,15 +219,33 @@ void NewsBadge(QPainter& p) {
 // The program icon: the PNG sizes rendered from the icon of the menu at build
 // time. Read by the PNG decoder alone: a picture file handed to QIcon would
 // load every image-format plug-in at start-up.
+// The sizes rendered at build time, each decoded when first asked for; a size
+// in between is drawn from the next larger one.
 QIcon ProgramPicture() {
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/pictures/program"), QDir::Files);
-    while (sizes.hasNext()) {
-        QFile file(sizes.next());
-        if (file.open(QIODevice::ReadOnly))
-            icon.addPixmap(QPixmap::fromImage(ImageFromBytes(file.readAll())));
+    QMap<int, QString> files; // by side
+    QDirIterator entries(QStringLiteral(":/pictures/program"), QDir::Files);
+    while (entries.hasNext()) {
+        const QFileInfo file(entries.next());
+        files.insert(file.baseName().toInt(), file.filePath());
     }
-    return icon;
+    QList<QSize> sizes;
+    for (const int side : files.keys())
+        sizes.append(QSize(side, side));
+    return RenderIcon(
+        16,
+        [files](QPainter& p) {
+            if (files.isEmpty())
+                return;
+            auto source = files.lowerBound(p.device()->width());
+            if (source == files.cend())
+                source = std::prev(files.cend());
+            QFile file(source.value());
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, 16, 16), ImageFromBytes(file.readAll()));
+        },
+        sizes);
 }
 
 // A message box's picture on a 32-unit grid: a disc with a white sign on it.

@@ -41,6 +41,12 @@ constexpr std::array<QPalette::ColorRole, SystemColorCount> SystemColorRoles{
     QPalette::Window,          // menu bar
 };
 
+// Outlines drawn as designed, not fitted to the pixel grid: at the slight
+// hinting desktops ask for the two look alike, but before fitting any CJK
+// glyph FreeType measures the face from dozens of reference glyphs spread
+// over its file, which costs start-up time and most of a megabyte.
+constexpr QFont::HintingPreference TextHinting = QFont::PreferNoHinting;
+
 // The Japanese faces of the systems the stored fonts come from, and the
 // Japanese faces Debian installs, nearest first. Qt tries a substitute only
 // when the named face itself is not installed.
@@ -75,6 +81,7 @@ QFont ToQFont(const TFontDesc& desc) {
     static const bool substituted = (SubstituteJapaneseFaces(), true);
     Q_UNUSED(substituted);
     QFont font(desc.Name);
+    font.setHintingPreference(TextHinting);
     if (desc.Size > 0)
         font.setPointSize(desc.Size);
     font.setBold(desc.Style & TFontDesc::Bold);
@@ -102,5 +109,6 @@ QFont InterfaceFont(const QFont& desktop) {
     // Named by the face it is drawn in: a face that is not installed costs a
     // font-configuration sort for each script and style it meets.
     font.setFamilies({QFontInfo(ToQFont(TFontDesc{})).family()});
+    font.setHintingPreference(TextHinting);
     return font;
 }
