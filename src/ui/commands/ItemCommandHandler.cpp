@@ -72,9 +72,8 @@ bool StartWorker(TWorkerClass* worker) {
 
 } // namespace
 
-TItemCommandHandler::TItemCommandHandler(TWindowHooks& window, TSearchSheet& search)
-    : QObject(&window.Widget()), Window(window), Search(search),
-      Boxes(std::make_unique<TMessageBoxes>()) {
+TItemCommandHandler::TItemCommandHandler(TWindowHooks& window)
+    : QObject(&window.Widget()), Window(window), Boxes(std::make_unique<TMessageBoxes>()) {
     TCommandSet& commands = Window.Commands();
     const auto on = [this, &commands](const char* name, auto handler) {
         connect(commands.Create(QLatin1String(name)), &QAction::triggered, this, handler);
@@ -85,7 +84,7 @@ TItemCommandHandler::TItemCommandHandler(TWindowHooks& window, TSearchSheet& sea
         on(page.Name, [this, command = page.Command] { OpenPage(command); });
     for (const TCopyAction& copy : CopyActions)
         on(copy.Name, [this, command = copy.Command] { Copy(command); });
-    on("ActionSearchFindTab", [this] { Search.SearchFor(GetSelectedText()); });
+    on("ActionSearchFindTab", [this] { Window.SearchSheet().SearchFor(GetSelectedText()); });
     on("ActionCreateFavorite", [this] { ActionCreateFavoriteExecute(); });
     on("ActionDestroy", [this] { ActionDestroyExecute(); });
     on("ActionProperty", [this] { ActionPropertyExecute(); });

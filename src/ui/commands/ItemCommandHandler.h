@@ -8,7 +8,6 @@
 #include "ItemCommands.h"
 
 class TMessageBoxes;
-class TSearchSheet;
 class TTwitterDestroy;
 class TWindowHooks;
 
@@ -20,7 +19,7 @@ class TWindowHooks;
 class TItemCommandHandler final : public QObject {
     Q_OBJECT
 public:
-    TItemCommandHandler(TWindowHooks& window, TSearchSheet& search);
+    explicit TItemCommandHandler(TWindowHooks& window);
     ~TItemCommandHandler() override;
 
     // Where the questions and the property box go; real message boxes unless replaced.
@@ -45,6 +44,5 @@ private:
     bool HasAccount() const;
 
     TWindowHooks& Window;
-    TSearchSheet& Search;
     std::unique_ptr<TMessageBoxes> Boxes;
 };

@@ -9,8 +9,7 @@
 #include "StatusListView.h"
 #include "WindowHooks.h"
 
-TSearchCommands::TSearchCommands(TWindowHooks& window, TSearchSheet& search)
-    : QObject(&window.Widget()), Window(window), Search(search) {
+TSearchCommands::TSearchCommands(TWindowHooks& window) : QObject(&window.Widget()), Window(window) {
     TCommandSet& commands = Window.Commands();
     const std::pair<const char*, TSearchCommand> searches[] = {
         {"ActionFindMyID", TSearchCommand::MyID},
@@ -30,7 +29,7 @@ void TSearchCommands::SearchSelected(TSearchCommand command) {
     const TListRow* row = list ? list->SelectedRow() : nullptr;
     if (const std::optional<QString> query =
             SearchCommandQuery(command, Window.Prefs().Username, row ? row->Item : nullptr, {}))
-        Search.SearchFor(*query);
+        Window.SearchSheet().SearchFor(*query);
 }
 
 void TSearchCommands::ActionFindExecute() {

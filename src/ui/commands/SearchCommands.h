@@ -5,7 +5,6 @@
 #include "Search.h"
 
 class TFindDialog;
-class TSearchSheet;
 class TWindowHooks;
 
 // The commands that search the fetched statuses: the search tab for the
@@ -14,7 +13,7 @@ class TWindowHooks;
 class TSearchCommands final : public QObject {
     Q_OBJECT
 public:
-    TSearchCommands(TWindowHooks& window, TSearchSheet& search);
+    explicit TSearchCommands(TWindowHooks& window);
 
     // Made when first opened.
     TFindDialog* FindDialogMain() const { return FindDialog; }
@@ -28,6 +27,5 @@ private:
     void SearchSelected(TSearchCommand command);
 
     TWindowHooks& Window;
-    TSearchSheet& Search;
     TFindDialog* FindDialog = nullptr;
 };

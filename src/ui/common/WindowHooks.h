@@ -5,6 +5,7 @@
 class QWidget;
 class TCommandSet;
 class TQuorbelPrefs;
+class TSearchSheet;
 class TStatusListView;
 class TStatusLists;
 class TUrlOpener;
@@ -21,6 +22,8 @@ public:
     virtual TCommandSet& Commands() = 0;
     // The list of tab j, made when first asked for.
     virtual TStatusListView* ListView(int j) = 0;
+    // The search tab's sheet, made with its list when first asked for.
+    virtual TSearchSheet& SearchSheet() = 0;
     // The list of the active tab; null when no tab is active.
     virtual TStatusListView* ActiveListView() = 0;
     // Hands web addresses to the browser.

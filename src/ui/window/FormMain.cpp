@@ -72,10 +72,9 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
     Owner.SetMainForm(this);
     CreateControls();
     CreateCommands();
-    // The first paint shows the timeline, and the search commands are wired to
-    // the search tab's parts; the other lists are made after the first paint.
+    // The first paint shows the timeline; the other lists are made after it,
+    // or when something asks for one earlier.
     ListView(TabTimeline);
-    ListView(TabSearch);
     FPrefsCommand =
         new TPrefsCommand(*this, {*PageControlList, *PanelDetail, Fetches->TimerMain(),
                                   Fetches->TimerDM(), Owner.TrayIconMain(), Files.SoundFolders});
@@ -85,8 +84,8 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
                                   StatusBarMain->SetPanelText(2, text);
                               }});
     PanelBottom->ConnectCommands(*FCommands);
-    new TItemCommandHandler(*this, *SearchSheet);
-    new TSearchCommands(*this, *SearchSheet);
+    new TItemCommandHandler(*this);
+    new TSearchCommands(*this);
     new TFavIDCommands(*this);
 
     WriteBlankPage();
@@ -225,6 +224,11 @@ TStatusListView* TFormMain::ListView(int j) {
     return view;
 }
 
+TSearchSheet& TFormMain::SearchSheet() {
+    ListView(TabSearch);
+    return *FSearchSheet;
+}
+
 TStatusListView* TFormMain::CreateListView(int j) {
     auto* view = new TStatusListView(ListViewNames[size_t(j)], &FLists->List(j));
     view->setItemDelegate(new TStatusRowDelegate(view, *FPrefs, ImageListStatus, ImageListHit));
@@ -236,7 +240,7 @@ TStatusListView* TFormMain::CreateListView(int j) {
     Navigation->AttachList(view);
     QWidget* content = view;
     if (j == TabSearch)
-        content = SearchSheet = new TSearchSheet(*this, view);
+        content = FSearchSheet = new TSearchSheet(*this, view);
     PageControlList->FillSheet(j, content);
     return view;
 }

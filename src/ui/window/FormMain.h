@@ -55,6 +55,7 @@ public:
     // Those of the tabs not shown at start are made when first asked for,
     // and all of them after the first paint.
     TStatusListView* ListView(int j) override;
+    TSearchSheet& SearchSheet() override;
     TStatusListView* ActiveListView() override;
     TUrlOpener& UrlOpener() const override { return *FUrlOpener; }
     // Tests put a recording opener in.
@@ -134,7 +135,7 @@ private:
     TPageControlList* PageControlList = nullptr;
     TVersionNotice* PanelVersionUp = nullptr;
     std::array<TStatusListView*, TabCount> ListViews{};
-    TSearchSheet* SearchSheet = nullptr;
+    TSearchSheet* FSearchSheet = nullptr;
     TComposer* PanelBottom = nullptr;
     TFetchCycle* Fetches = nullptr;
 
