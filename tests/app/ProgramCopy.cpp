@@ -26,12 +26,12 @@ void TProgramCopy::Start(QProcess& process, const QString& runtimeFolder,
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
-    for (const QString& setting : environment)
-        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     if (!runtimeFolder.isEmpty())
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorbel.instance.debug=true"));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(Program(), {});

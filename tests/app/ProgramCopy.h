@@ -16,7 +16,8 @@ public:
     QString Program() const;
     QByteArray Settings() const;
 
-    // environment: "NAME=value" entries added to the test's own.
+    // environment: "NAME=value" entries added to the test's own; they win
+    // over the copy's own (offscreen, the instance log).
     void Start(QProcess& process, const QString& runtimeFolder = {},
                const QStringList& environment = {}) const;
 
