@@ -34,6 +34,8 @@
 namespace {
 // How long the end of the program waits for requests still under way.
 constexpr auto WorkerWait = std::chrono::seconds(2);
+// When a window that has not painted gets its icon all the same.
+constexpr int UnpaintedIconMsecs = 500;
 
 // The start-up benchmark's marks on the way to the first paint.
 Q_LOGGING_CATEGORY(lcStartupMarks, "quorbel.startup", QtWarningMsg)
@@ -87,12 +89,18 @@ int main(int argc, char** argv) {
     fontConfig.join();
     Mark("application");
     const QList<QIcon> icons = ProgramIcons();
-    const TFirstPaint firstPaint([program = icons.first()] {
+    // Every size of the icon goes to the window manager with the window:
+    // given after the first paint, it does not hold it up. A window started
+    // minimised may not paint for long, and gets it a moment later anyway.
+    const auto giveIcon = [program = icons.first()] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(program);
+    };
+    const TFirstPaint firstPaint([giveIcon] {
         Mark("first paint");
-        // Every size of the icon goes to the window manager with the window:
-        // given after the first paint, it does not hold it up.
-        QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(program); });
+        QTimer::singleShot(0, qApp, giveIcon);
     });
+    QTimer::singleShot(UnpaintedIconMsecs, qApp, giveIcon);
     QApplication::setStyle(new TProgramStyle);
     QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setApplicationName(ProgramName);
