@@ -1,8 +1,8 @@
 #include "Pictures.h"
 
 #include <array>
-#include <iterator>
 #include <functional>
+#include <iterator>
 
 #include <QDirIterator>
 #include <QFile>
@@ -217,10 +217,9 @@ void NewsBadge(QPainter& p) {
 }
 
 // The program icon: the PNG sizes rendered from the icon of the menu at build
-// time. Read by the PNG decoder alone: a picture file handed to QIcon would
-// load every image-format plug-in at start-up.
-// The sizes rendered at build time, each decoded when first asked for; a size
-// in between is drawn from the next larger one.
+// time, each decoded when first asked for (a size in between is drawn from the
+// next larger one). Read by the PNG decoder alone: a picture file handed to
+// QIcon would load every image-format plug-in at start-up.
 QIcon ProgramPicture() {
     QMap<int, QString> files; // by side
     QDirIterator entries(QStringLiteral(":/pictures/program"), QDir::Files);
