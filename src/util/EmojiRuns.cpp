@@ -1,8 +1,35 @@
 #include "EmojiRuns.h"
 
-#include <unicode/uchar.h>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace {
+
+enum TEmojiProperty : std::uint8_t {
+    None = 0,
+    Emoji = 1,
+    Presentation = 2, // shown as a picture by default
+    Modifier = 4,     // a skin tone
+    Pictographic = 8,
+};
+
+struct TEmojiRange {
+    char32_t First;
+    std::uint8_t Properties;
+};
+
+// Sorted; each range runs up to the next one's first code point.
+constexpr TEmojiRange EmojiRanges[] = {
+#include "EmojiProperties.inc"
+};
+
+std::uint8_t PropertiesOf(char32_t c) {
+    const auto after = std::upper_bound(
+        std::begin(EmojiRanges), std::end(EmojiRanges), c,
+        [](char32_t value, const TEmojiRange& range) { return value < range.First; });
+    return std::prev(after)->Properties;
+}
 
 constexpr char32_t TextSelector = 0xFE0E;
 constexpr char32_t PictureSelector = 0xFE0F;
@@ -11,23 +38,19 @@ constexpr char32_t Keycap = 0x20E3;
 // Below this, pictographs (arrows, ©, ™, geometric shapes) read as text.
 constexpr char32_t FirstPictograph = 0x2600;
 
-bool Has(char32_t c, UProperty property) {
-    return u_hasBinaryProperty(UChar32(c), property);
-}
-
-bool StartsPicture(char32_t c, char32_t next) {
+bool StartsPicture(char32_t c, std::uint8_t properties, char32_t next) {
     if (next == TextSelector)
         return false;
-    if (Has(c, UCHAR_EMOJI_PRESENTATION))
+    if (properties & Presentation)
         return true;
-    if ((next == PictureSelector || next == Keycap) && Has(c, UCHAR_EMOJI))
+    if ((next == PictureSelector || next == Keycap) && (properties & Emoji))
         return true;
-    return c >= FirstPictograph && Has(c, UCHAR_EXTENDED_PICTOGRAPHIC);
+    return c >= FirstPictograph && (properties & Pictographic);
 }
 
 // Characters that belong to the picture before them.
-bool ContinuesPicture(char32_t c) {
-    return c == PictureSelector || c == Joiner || c == Keycap || Has(c, UCHAR_EMOJI_MODIFIER) ||
+bool ContinuesPicture(char32_t c, std::uint8_t properties) {
+    return c == PictureSelector || c == Joiner || c == Keycap || (properties & Modifier) ||
            (c >= 0xE0020 && c <= 0xE007F);
 }
 
@@ -54,9 +77,11 @@ QList<TTextRange> EmojiRuns(QStringView text) {
     bool afterJoiner = false;
     for (TCodePoint c = CodePointAt(text, 0); c.Start < text.size();) {
         const TCodePoint next = CodePointAt(text, c.End);
+        const std::uint8_t properties = PropertiesOf(c.Value);
         // A joiner binds the next pictograph whatever its own default.
-        const bool picture = (inPicture && (ContinuesPicture(c.Value) || afterJoiner)) ||
-                             StartsPicture(c.Value, next.Value);
+        const bool picture =
+            (inPicture && (ContinuesPicture(c.Value, properties) || afterJoiner)) ||
+            StartsPicture(c.Value, properties, next.Value);
         if (picture) {
             if (inPicture)
                 runs.last().Length = c.End - runs.last().Start;
