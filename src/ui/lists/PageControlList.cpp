@@ -29,6 +29,14 @@ const QString NewsMark = QStringLiteral("(*)");
 
 TPageControlList::TPageControlList(QWidget* parent) : TRowTabWidget(parent) {
     setObjectName(QStringLiteral("PageControlList"));
+    // Every change of tab, by click, key or code, passes the bar. This bar
+    // tells of it before the tab widget shows the sheet.
+    auto* bar = new QTabBar;
+    connect(bar, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            emit SheetShowing(TabSheetIndex(widget(index)->objectName()));
+    });
+    setTabBar(bar);
     setIconSize(QSize(TabPictureSize, TabPictureSize));
     // Captionless: each insertion lays out every tab, which costs little
     // until they have text to measure.

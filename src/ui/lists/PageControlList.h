@@ -45,6 +45,9 @@ public:
     void ArrangeSheets(const std::array<int, TabCount>& keys);
 
 signals:
+    // Sheet j is about to be shown: an empty one can be filled now, and takes
+    // the focus from the sheet it replaces as a filled one would.
+    void SheetShowing(int j);
     // The active sheet changed by a click on the tab strip or from code.
     void SheetChanged(int j);
 

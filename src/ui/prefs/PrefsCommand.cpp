@@ -121,8 +121,9 @@ void TPrefsCommand::Apply(const TQuorbelPrefs& chosen) {
          &P::TabIndex);
     Take(prefs, chosen, &P::ListStatusColor, &P::ListStatusTextColor, &P::ListReplyColor,
          &P::ListReplyTextColor, &P::ListReplyToColor, &P::ListReplyToTextColor);
-    for (int j = 0; j < TabCount; ++j)
-        Window.ListView(j)->viewport()->update();
+    // A hidden list is drawn anew when it is shown.
+    if (TStatusListView* list = Window.ActiveListView())
+        list->viewport()->update();
     Take(prefs, chosen, &P::ListDubbleClickMode, &P::EnableUpdateBlock, &P::EnableUnreadManager,
          &P::SndStatus, &P::SndReply, &P::SndMessage, &P::SoundSet, &P::EnableUpdateReload);
     Take(prefs, chosen, &P::MesInterval);

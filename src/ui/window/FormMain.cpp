@@ -72,8 +72,8 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
     Owner.SetMainForm(this);
     CreateControls();
     CreateCommands();
-    // The first paint shows the timeline; the other lists are made after it,
-    // or when something asks for one earlier.
+    // The first paint shows the timeline; each other list is made when its
+    // sheet is first shown or something asks for it.
     ListView(TabTimeline);
     FPrefsCommand =
         new TPrefsCommand(*this, {*PageControlList, *PanelDetail, Fetches->TimerMain(),
@@ -112,8 +112,10 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
     ApplyPanelLayout();
     ApplyIDColumnWidth();
 
+    connect(PageControlList, &TPageControlList::SheetShowing, this, &TFormMain::ListView);
     connect(PageControlList, &TPageControlList::SheetChanged, this,
             &TFormMain::PageControlListChange);
+    ActiveListView(); // the settings may have left another sheet active
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TFormMain::RefreshCommandStates);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -136,8 +138,6 @@ void TFormMain::StartAfterFirstPaint() {
     if (BackgroundStarted || Closing)
         return;
     BackgroundStarted = true;
-    for (int j = 0; j < TabCount; ++j)
-        ListView(j);
     Fetches->Start();
 
     TTrayIcon& tray = Owner.TrayIconMain();

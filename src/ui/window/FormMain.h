@@ -52,8 +52,7 @@ public:
     TQuorbelPrefs& Prefs() override { return *FPrefs; }
     TStatusLists& Lists() override { return *FLists; }
     TCommandSet& Commands() override { return *FCommands; }
-    // Those of the tabs not shown at start are made when first asked for,
-    // and all of them after the first paint.
+    // Those of the tabs not shown at start are made when first shown or asked for.
     TStatusListView* ListView(int j) override;
     TSearchSheet& SearchSheet() override;
     TStatusListView* ActiveListView() override;

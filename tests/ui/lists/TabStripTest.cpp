@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -187,6 +188,22 @@ TEST_F(TabStripTest, InSeveralRowsClicksKeysAndMoveCommandsChangeTheTab) {
     EXPECT_EQ(TabReply, Tabs().ActiveSheet());
     for (const TTabButton* button : Rows()->findChildren<TTabButton*>())
         EXPECT_FALSE(button->isVisible() && button->IsSelected()) << button->text().toStdString();
+}
+
+// A sheet's list is made as the sheet is first shown, before the tab widget
+// shows it: the focus moves into it as into a list made long before.
+TEST_F(TabStripTest, ASheetFirstShownGetsItsListAndTheFocus) {
+    OpenWithRows();
+    const auto made = [this](int j) { return Tabs().Sheet(j)->findChild<TStatusListView*>(); };
+    ASSERT_EQ(nullptr, made(TabReply));
+    ASSERT_EQ(nullptr, made(TabPickupWord));
+    QWidget* timeline = Main().ListView(TabTimeline);
+    timeline->setFocus();
+    QTest::keyClick(timeline, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(TabReply, Tabs().ActiveSheet());
+    ASSERT_NE(nullptr, made(TabReply));
+    EXPECT_EQ(made(TabReply), QApplication::focusWidget());
+    EXPECT_EQ(nullptr, made(TabPickupWord)) << "only the sheet shown";
 }
 
 TEST_F(TabStripTest, EveryKeyOnTheOneRowBarPassesOverHiddenTabs) {
