@@ -71,8 +71,8 @@ private:
 int main(int argc, char** argv) {
     // glibc gives every thread that allocates while another does an arena of
     // its own and keeps the pages each frees; the window and its few request
-    // threads share two.
-    mallopt(M_ARENA_MAX, 2);
+    // threads seldom allocate at once, and share one.
+    mallopt(M_ARENA_MAX, 1);
     // The launcher's leave to bring a window forward: a second start hands it
     // to the running copy. Read before Qt's X11 connection takes its own.
     const QByteArray activationToken = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")

@@ -39,7 +39,10 @@ QImage Render(int size, qreal grid, const TDraw& draw, qreal pixelRatio = 1) {
 // nothing at start-up.
 class TDrawnIconEngine final : public QIconEngine {
 public:
-    // sizes: those the picture is made for; none for a drawing good at any size.
+    // sizes: those the picture is made for; none for a drawing good at any
+    // size. Each size rendered is kept, except for a picture made for its
+    // sizes: the window system takes those once, and the largest alone is
+    // 64 KB.
     TDrawnIconEngine(qreal grid, TDraw draw, QList<QSize> sizes = {})
         : Grid(grid), Draw(std::move(draw)), Sizes(std::move(sizes)) {}
 
@@ -53,16 +56,19 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const int side = qMax(1, qMin(size.width(), size.height()));
-        QPixmap& cached = Cache[side];
-        if (cached.isNull())
-            cached = QPixmap::fromImage(Render(side, Grid, Draw));
+        QPixmap rendered = Cache.value(side);
+        if (rendered.isNull()) {
+            rendered = QPixmap::fromImage(Render(side, Grid, Draw));
+            if (Sizes.isEmpty())
+                Cache.insert(side, rendered);
+        }
         if (mode != QIcon::Disabled)
-            return cached;
-        QPixmap faded(cached.size());
+            return rendered;
+        QPixmap faded(rendered.size());
         faded.fill(Qt::transparent);
         QPainter painter(&faded);
         painter.setOpacity(0.4);
-        painter.drawPixmap(0, 0, cached);
+        painter.drawPixmap(0, 0, rendered);
         return faded;
     }
 

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include <malloc.h>
+
 #include <QTimer>
 
 #include "IconList.h"
@@ -121,6 +123,11 @@ void TFetchCycle::FetchDone(const TTwitterFetch& worker, int outcome, const QStr
     EnableTimerMain();
     if (outcome == OutcomeDone) {
         Parts.MergeStatuses(worker.Friends, kind);
+        // The parse and the merge free most of what they took, and the
+        // finished request goes once this returns. The program spends most of
+        // its day waiting for the next fetch: the free pages go back to the
+        // system meanwhile.
+        QTimer::singleShot(0, this, [] { malloc_trim(0); });
         return;
     }
     if (const QString text = FetchFailureText(kind, outcome); !text.isEmpty())
