@@ -1,6 +1,7 @@
 #include "RowTabWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QEvent>
 #include <QStyleOptionTabWidgetFrame>
@@ -10,6 +11,12 @@
 
 TRowTabWidget::TRowTabWidget(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &TRowTabWidget::SyncRows);
+}
+
+TRowTabWidget::~TRowTabWidget() {
+    // The rows go while this widget is whole: with the focus, they would lose
+    // it in QWidget's destructor and ask a half-destroyed widget for its tab.
+    delete std::exchange(Rows, nullptr);
 }
 
 void TRowTabWidget::SetMultiLine() {

@@ -13,6 +13,7 @@ class TRowTabWidget : public QTabWidget {
     Q_OBJECT
 public:
     explicit TRowTabWidget(QWidget* parent = nullptr);
+    ~TRowTabWidget() override;
 
     // Wraps the tabs from now on. Once.
     void SetMultiLine();
