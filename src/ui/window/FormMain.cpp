@@ -72,9 +72,6 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
     Owner.SetMainForm(this);
     CreateControls();
     CreateCommands();
-    // The first paint shows the timeline; each other list is made when its
-    // sheet is first shown or something asks for it.
-    ListView(TabTimeline);
     FPrefsCommand =
         new TPrefsCommand(*this, {*PageControlList, *PanelDetail, Fetches->TimerMain(),
                                   Fetches->TimerDM(), Owner.TrayIconMain(), Files.SoundFolders});
@@ -115,7 +112,10 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
     connect(PageControlList, &TPageControlList::SheetShowing, this, &TFormMain::ListView);
     connect(PageControlList, &TPageControlList::SheetChanged, this,
             &TFormMain::PageControlListChange);
-    ActiveListView(); // the settings may have left another sheet active
+    // The first paint shows the active sheet's list, made here with the
+    // settings read; each other list is made when its sheet is first shown
+    // or something asks for it.
+    ActiveListView();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TFormMain::RefreshCommandStates);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
