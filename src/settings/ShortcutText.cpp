@@ -1,10 +1,7 @@
 #include "ShortcutText.h"
 
 #include <array>
-#include <utility>
 
-#include <QHash>
-#include <QList>
 #include <QMetaEnum>
 
 namespace {
@@ -47,55 +44,46 @@ bool IsModifierKey(int key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
-// Both directions of the key names, built once from Qt's key enumeration.
-struct TKeyNames {
-    QList<std::pair<int, QString>> Names; // in the order they are looked up
-    QHash<int, QString> ByKey;
-    QHash<QString, int> ByName; // exact spelling
-
-    TKeyNames() {
-        const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
-        Names.reserve(keys.keyCount());
-        ByKey.reserve(keys.keyCount());
-        ByName.reserve(keys.keyCount());
-        for (const TKeyName& own : OwnNames)
-            Add(own.Key, QString::fromLatin1(own.Name));
-        for (int i = 0; i < keys.keyCount(); ++i) {
-            const int key = keys.value(i);
-            if (key == Qt::Key_unknown || IsModifierKey(key) || ByKey.contains(key))
-                continue;
-            const QString name = QString::fromLatin1(keys.key(i)).mid(4); // past "Key_"
-            if (!ByName.contains(name))
-                Add(key, name);
-        }
+// The file's own name for a key, or null.
+const char* OwnName(int key) {
+    for (const TKeyName& own : OwnNames) {
+        if (own.Key == key)
+            return own.Name;
     }
-
-    void Add(int key, const QString& name) {
-        Names.append({key, name});
-        ByKey.insert(key, name);
-        ByName.insert(name, key);
-    }
-};
-
-const TKeyNames& KeyNames() {
-    static const TKeyNames names;
-    return names;
+    return nullptr;
 }
 
-// The first key of each case-folded spelling. Only a name written in another
-// case needs it, so it is built on the first such name.
-const QHash<QString, int>& FoldedKeyNames() {
-    static const QHash<QString, int> table = [] {
-        QHash<QString, int> byFolded;
-        byFolded.reserve(KeyNames().Names.size());
-        for (const auto& [key, name] : KeyNames().Names) {
-            const QString folded = name.toCaseFolded();
-            if (!byFolded.contains(folded))
-                byFolded.insert(folded, key);
-        }
-        return byFolded;
-    }();
-    return table;
+const QMetaEnum& QtKeys() {
+    static const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    return keys;
+}
+
+// Qt's name ("Key_" and the rest) for a key the file writes by it, or null:
+// the first of the enumeration's names for it, when the file has no name of
+// its own for it and it is neither unknown nor a modifier key.
+const char* QtName(int key) {
+    if (key == Qt::Key_unknown || IsModifierKey(key) || OwnName(key))
+        return nullptr;
+    return QtKeys().valueToKey(key);
+}
+
+// The key a name stands for: the file's own names first, then Qt's in the
+// order of the enumeration; Qt::Key_unknown for none. Scanned on each call
+// rather than kept in tables: the names are read a few dozen times, when the
+// shortcuts are loaded.
+int KeyNamed(QStringView name, Qt::CaseSensitivity cs) {
+    for (const TKeyName& own : OwnNames) {
+        if (name.compare(QLatin1String(own.Name), cs) == 0)
+            return own.Key;
+    }
+    const QMetaEnum& keys = QtKeys();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const QLatin1String qtName(keys.key(i));
+        if (name.compare(qtName.sliced(4), cs) == 0 &&
+            qstrcmp(QtName(keys.value(i)), keys.key(i)) == 0)
+            return keys.value(i);
+    }
+    return Qt::Key_unknown;
 }
 
 } // namespace
@@ -109,9 +97,10 @@ QString ShortcutToText(QKeyCombination shortcut) {
         if (shortcut.keyboardModifiers() & prefix.Modifier)
             text += QLatin1String(prefix.Text);
     }
-    const auto named = KeyNames().ByKey.constFind(key);
-    if (named != KeyNames().ByKey.constEnd())
-        return text + *named;
+    if (const char* own = OwnName(key))
+        return text + QLatin1String(own);
+    if (const char* qtName = QtName(key))
+        return text + QLatin1String(qtName).sliced(4);
     return text + UnnamedPrefix + QString::number(key, 16).toUpper();
 }
 
@@ -139,18 +128,16 @@ QKeyCombination ShortcutFromText(const QString& text) {
     if (rest.isEmpty())
         return Qt::Key_unknown;
 
-    const TKeyNames& names = KeyNames();
-    const QString name = rest.toString();
-    int key = names.ByName.value(name, Qt::Key_unknown);
+    int key = KeyNamed(rest, Qt::CaseSensitive);
     if (key == Qt::Key_unknown)
-        key = FoldedKeyNames().value(name.toCaseFolded(), Qt::Key_unknown);
-    if (key == Qt::Key_unknown && name.startsWith(UnnamedPrefix, Qt::CaseInsensitive)) {
+        key = KeyNamed(rest, Qt::CaseInsensitive);
+    if (key == Qt::Key_unknown && rest.startsWith(UnnamedPrefix, Qt::CaseInsensitive)) {
         bool ok = false;
-        const uint code = name.mid(UnnamedPrefix.size()).toUInt(&ok, 16);
+        const uint code = rest.sliced(UnnamedPrefix.size()).toUInt(&ok, 16);
         // Only codes that carry no modifier bits and that the names above
         // do not cover; anything else would not read back the same.
         if (ok && code != 0 && code <= uint(Qt::Key_unknown) &&
-            !(code & Qt::KeyboardModifierMask) && !names.ByKey.contains(int(code)) &&
+            !(code & Qt::KeyboardModifierMask) && !OwnName(int(code)) && !QtName(int(code)) &&
             !IsModifierKey(int(code)))
             key = int(code);
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -100,4 +101,12 @@ void TWindowFixture::RunEventLoop(int msecs) {
 
 void TWindowFixture::Press(QKeyCombination keys) const {
     QTest::keyClick(FormMain.get(), keys.key(), keys.keyboardModifiers());
+}
+
+QMenu* TWindowFixture::OpenedMenu(const QString& name) const {
+    auto* menu = Main().findChild<QMenu*>(name);
+    // What a menu emits as it opens, before it lays out its entries.
+    if (menu)
+        emit menu->aboutToShow();
+    return menu;
 }

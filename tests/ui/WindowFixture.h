@@ -12,6 +12,7 @@
 #include "NotifySound.h"
 #include "RecordingTray.h"
 
+class QMenu;
 class TStatusListModel;
 
 // The two forms over a scratch program folder, with a recording tray and
@@ -45,6 +46,9 @@ protected:
     static void RunEventLoop(int msecs);
     // The user presses a key combination in the window.
     void Press(QKeyCombination keys) const;
+    // The window's menu of that name with its entries, as it stands once
+    // opened (menus fill on their first opening); null for none.
+    QMenu* OpenedMenu(const QString& name) const;
 
     QTemporaryDir Folder;
     TRecordingTray* Tray = nullptr; // owned by QuorbelMain

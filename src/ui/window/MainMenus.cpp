@@ -149,11 +149,20 @@ TMainMenus::TMainMenus(QMenuBar& bar, TCommandSet& commands, QWidget* window)
     for (const TMenuSpec& spec : MenuBarSpecs()) {
         QMenu* menu = bar.addMenu(QString::fromUtf8(spec.Title));
         menu->setObjectName(QString::fromLatin1(spec.Name));
-        Fill(menu, QStringLiteral("Menu"), spec.Entries);
+        FillOnFirstShow(menu, QStringLiteral("Menu"), spec.Entries);
     }
     Popup = new QMenu(window);
     Popup->setObjectName(QStringLiteral("PopupMenuMain"));
-    Fill(Popup, QStringLiteral("PopupMenu"), PopupEntries);
+    FillOnFirstShow(Popup, QStringLiteral("PopupMenu"), PopupEntries);
+}
+
+void TMainMenus::FillOnFirstShow(QMenu* menu, const QString& prefix, const QList<TEntry>& entries) {
+    // aboutToShow comes before the menu measures itself, on every way in:
+    // a click, the access key, the keyboard's menu keys, a menu on the
+    // session bus.
+    connect(
+        menu, &QMenu::aboutToShow, this, [=, this] { Fill(menu, prefix, entries); },
+        Qt::SingleShotConnection);
 }
 
 void TMainMenus::Fill(QMenu* menu, const QString& prefix, const QList<TEntry>& entries) {
@@ -163,8 +172,7 @@ void TMainMenus::Fill(QMenu* menu, const QString& prefix, const QList<TEntry>& e
         case TEntryKind::Hidden: {
             menu->addAction(Commands.Action(entry.Command));
             TEntrySlot slot{menu, entry.Command, prefix + entry.Command.mid(ActionPrefix.size())};
-            if (entry.Kind == TEntryKind::Hidden)
-                Show(slot, false);
+            Show(slot, CommandShown.value(entry.Command, entry.Kind == TEntryKind::Command));
             Slots.append(slot);
             break;
         }
@@ -216,6 +224,7 @@ QMenu* TMainMenus::AddSubMenu(QMenu* menu, const QString& name, const QString& t
 }
 
 void TMainMenus::SetCommandShown(const QString& name, bool shown) {
+    CommandShown.insert(name, shown);
     for (TEntrySlot& slot : Slots) {
         if (slot.Command == name)
             Show(slot, shown);

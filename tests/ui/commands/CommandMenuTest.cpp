@@ -41,9 +41,7 @@ const QString FavIDSubMenus =
 
 class CommandMenuTest : public TNavigationFixture {
 protected:
-    QString MenuLayout(const char* name) const {
-        return Layout(Main().findChild<QMenu*>(QLatin1String(name)));
-    }
+    QString MenuLayout(const char* name) const { return Layout(OpenedMenu(QLatin1String(name))); }
     int ActiveSheet() const {
         return Main()
             .findChild<TPageControlList*>(QStringLiteral("PageControlList"))
@@ -165,13 +163,20 @@ TEST_F(CommandMenuTest, AMenuOpenedWithTheKeyboardActsOnTheListThatHadTheFocus) 
     const char* rowCommands[] = {"ActionCopyUserID",    "ActionCopyUserStatus",
                                  "ActionCopyStatusURL", "ActionFindUserID",
                                  "ActionStatusPage",    "ActionCreateFavorite"};
-    for (const auto& [letter, menuName] :
-         {std::pair{Qt::Key_E, "MenuEdit"}, std::pair{Qt::Key_D, "MenuExecute"}}) {
+    const struct {
+        Qt::Key Letter;
+        const char* Menu;
+        const char* Entry;
+    } menus[] = {{Qt::Key_E, "MenuEdit", "ActionCopyUserID"},
+                 {Qt::Key_D, "MenuExecute", "ActionStatusPage"}};
+    for (const auto& [letter, menuName, entry] : menus) {
         SCOPED_TRACE(menuName);
         QTest::keyClick(Timeline(), letter, Qt::AltModifier);
         Settle();
         auto* menu = Main().findChild<QMenu*>(QLatin1String(menuName));
         ASSERT_TRUE(menu->isVisible());
+        // Filled as it opened.
+        EXPECT_TRUE(menu->actions().contains(Action(QLatin1String(entry))));
         for (const char* name : rowCommands)
             EXPECT_TRUE(Action(QLatin1String(name))->isEnabled()) << name;
         menu->close();

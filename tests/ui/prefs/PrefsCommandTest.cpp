@@ -227,7 +227,7 @@ TEST_F(PrefsCommandTest, AnIntervalBelowThirtySecondsNeedsZedadi) {
 TEST_F(PrefsCommandTest, AnUntickedPickupTabIsHiddenWithItsMoveCommandButStillCollects) {
     WriteFile(QStringLiteral("quorbel.pic"), "の\r\n");
     OpenAndSettle();
-    ASSERT_TRUE(Find<QMenu>(Main(), QStringLiteral("MenuMove"))
+    ASSERT_TRUE(OpenedMenu(QStringLiteral("MenuMove"))
                     ->actions()
                     .contains(Main().Commands().Action(QStringLiteral("ActionMovePickupWord"))));
     ASSERT_TRUE(RunPrefs([&](TFormPrefs& dialog) {
@@ -250,7 +250,7 @@ TEST_F(PrefsCommandTest, AnUntickedPickupTabIsHiddenWithItsMoveCommandButStillCo
               Main().findChild<TPageControlList*>()->Caption(TabPickupWord)); // news mark aside
     // Out of the menu; the command keeps its shortcut.
     QAction* move = Main().Commands().Action(QStringLiteral("ActionMovePickupWord"));
-    EXPECT_FALSE(Find<QMenu>(Main(), QStringLiteral("MenuMove"))->actions().contains(move));
+    EXPECT_FALSE(OpenedMenu(QStringLiteral("MenuMove"))->actions().contains(move));
     EXPECT_EQ(QStringLiteral("注目A"), move->text());
     EXPECT_GT(List(TabPickupWord).Count(), 0);
 }

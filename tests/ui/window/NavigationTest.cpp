@@ -31,8 +31,12 @@ protected:
     // The command, or a menu entry with a state of its own.
     bool Enabled(const QString& name) const {
         QAction* action = Action(name);
-        if (!action)
+        if (!action) {
+            // An entry of the menus themselves: there once they have opened.
+            for (const char* menu : {"MenuEdit", "PopupMenuMain"})
+                OpenedMenu(QLatin1String(menu));
             action = Main().findChild<QAction*>(name);
+        }
         EXPECT_NE(nullptr, action) << name.toStdString();
         return action && action->isEnabled();
     }
