@@ -32,7 +32,9 @@ void TIconView::Load(const QString& url) {
     if (url == CurrentUrl)
         return;
     CurrentUrl = url;
-    if (const QImage* known = Pictures.object(url)) {
+    // One kept for a plainer screen than the pane's is fetched again.
+    const qreal ratio = devicePixelRatioF();
+    if (const QImage* known = Pictures.object(url); known && known->devicePixelRatio() >= ratio) {
         Show(*known);
         return;
     }
@@ -40,7 +42,7 @@ void TIconView::Load(const QString& url) {
     // Only web addresses: the picture must not come from a file or another protocol.
     if (Loading.contains(url) || !IsWebAddress(url))
         return;
-    auto* worker = new TIconFetch(TRequestSettings::FromPrefs(Prefs), url);
+    auto* worker = new TIconFetch(TRequestSettings::FromPrefs(Prefs), url, ratio);
     worker->Receiver = this;
     worker->OnResult = [this](const TIconFetch& done, int) { FetchDone(done); };
     try {

@@ -537,7 +537,9 @@ TEST_F(DetailWindowTest, TheIconArrivesThroughTheProxyAndStaysAtHand) {
     auto* icon = Main().findChild<TIconView*>(QStringLiteral("WebBrowserIcon"));
     ASSERT_TRUE(QTest::qWaitFor([icon] { return !icon->Picture().isNull(); }, 10000));
     EXPECT_EQ(QSizeF(64, 64), icon->Picture().deviceIndependentSize());
-    EXPECT_EQ(QSize(128, 128), icon->Picture().size()); // sharp on a screen scaled twice
+    // One picture pixel per device pixel: 64x64 on a plain screen, 128x128 on
+    // one scaled twice (the ScaledScreenIcon run).
+    EXPECT_EQ(QSize(64, 64) * icon->devicePixelRatioF(), icon->Picture().size());
     EXPECT_EQ(QStringList{QStringLiteral("http://icons.invalid/taro.png")}, proxy.Targets());
 
     // A status without an icon address shows no picture, nor does the blank pane.
