@@ -18,3 +18,18 @@ inline bool HasColourPixels(const QImage& picture) {
     }
     return false;
 }
+
+// How many columns of the picture hold a clearly coloured pixel: about the
+// width of each colour emoji drawn in it.
+inline int ColourColumns(const QImage& picture) {
+    int columns = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (HasColourPixels(picture.copy(x, y, 1, 1))) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}

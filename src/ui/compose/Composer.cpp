@@ -18,6 +18,7 @@
 #include "RequestSettings.h"
 #include "RequestTexts.h"
 #include "StatusListView.h"
+#include "TextShaping.h"
 #include "TwitterUpdate.h"
 #include "Urls.h"
 #include "WindowHooks.h"
@@ -45,6 +46,12 @@ QString CounterName(qsizetype length, bool tooLong) {
            (tooLong ? QStringLiteral("、長すぎて送れません") : QString());
 }
 
+// The caption names the reply's author as the service gave the ID.
+void SetCaption(QCheckBox& box, const QString& caption) {
+    box.setText(caption);
+    SetShaping(box, NeedsShaping(caption));
+}
+
 } // namespace
 
 TComposer::TComposer(TWindowHooks& window, QWidget* parent)
@@ -58,6 +65,7 @@ TComposer::TComposer(TWindowHooks& window, QWidget* parent)
     CheckBoxRes->setGeometry(8, 0, CheckBoxWidth, 17);
     ReplyCaptionWidth = CheckBoxRes->sizeHint().width();
     FEditStatus->setObjectName(QStringLiteral("EditStatus"));
+    SetShaping(*FEditStatus, true);
     FEditStatus->setGeometry(8, 24, 257, 20);
     FEditStatus->installEventFilter(this);
     LabelStatusLength->setObjectName(QStringLiteral("LabelStatusLength"));
@@ -225,7 +233,7 @@ void TComposer::PostStatusDone(const TTwitterUpdate& worker, int outcome) {
 void TComposer::ResetReplyTarget() {
     FReplyRid.clear();
     FReplyUserID.clear();
-    CheckBoxRes->setText(ReplyCaption);
+    SetCaption(*CheckBoxRes, ReplyCaption);
     CheckBoxRes->setToolTip(QString());
     CheckBoxRes->setAccessibleDescription(QString());
     CheckBoxRes->setChecked(false);
@@ -251,7 +259,7 @@ void TComposer::ActionReplyExecute() {
                                            row->StateIndex == StateHeart, enableHeart));
         FReplyRid = item.Rid;
         FReplyUserID = item.UserID;
-        CheckBoxRes->setText(ReplyCaption + QStringLiteral(" @") + DrawnText(FReplyUserID));
+        SetCaption(*CheckBoxRes, ReplyCaption + QStringLiteral(" @") + DrawnText(FReplyUserID));
         // Shown as the text it is, never as markup.
         CheckBoxRes->setToolTip(Qt::convertFromPlainText(DrawnText(item.Text)));
         // A screen reader would read the tip's markup aloud.

@@ -13,6 +13,7 @@
 
 #include "EmojiFace.h"
 #include "RichTextAccessible.h"
+#include "TextShaping.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TRichEditText::TRichEditText(QWidget* parent) : QTextEdit(parent) {
 
 void TRichEditText::SetText(const QString& text) {
     Shown = TDrawnText(text);
+    SetShaping(*this, NeedsShaping(Shown.Text()));
     setPlainText(Shown.Text());
     HighlightLinks();
 }

@@ -10,6 +10,7 @@
 #include "QuorbelPrefs.h"
 #include "Search.h"
 #include "StatusListView.h"
+#include "TextShaping.h"
 #include "WindowHooks.h"
 
 namespace {
@@ -27,6 +28,7 @@ TSearchSheet::TSearchSheet(TWindowHooks& window, TStatusListView* list, QWidget*
     ListViewSearch->setParent(this);
     PanelSearch->setObjectName(QStringLiteral("PanelSearch"));
     FEditSearch->setObjectName(QStringLiteral("EditSearch"));
+    SetShaping(*FEditSearch, true);
     FEditSearch->setGeometry(0, 4, 237, 20);
     FEditSearch->installEventFilter(this);
     ButtonSearch->setObjectName(QStringLiteral("ButtonSearch"));

@@ -12,6 +12,7 @@
 #include "RowColors.h"
 #include "StatusListModel.h"
 #include "StatusListView.h"
+#include "TextShaping.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void TStatusRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         text = DrawnText(row.Caption);
     }
     painter->save();
-    painter->setFont(option.font);
+    painter->setFont(WithShaping(option.font, NeedsShaping(text)));
     painter->setPen(textColor);
     DrawLineWithEmoji(*painter, area, text, option.fontMetrics);
     painter->restore();

@@ -39,6 +39,7 @@
 #include "StatusListView.h"
 #include "StatusRowDelegate.h"
 #include "TabRebuild.h"
+#include "TextShaping.h"
 #include "TrayIcon.h"
 #include "VersionNotice.h"
 #include "WindowPlacement.h"
@@ -69,6 +70,9 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
       ImageListHit(HitMarkPicture(qApp->devicePixelRatio())),
       FLists(std::make_unique<TStatusLists>()) {
     setObjectName(QStringLiteral("FormMain"));
+    // The window's captions need no shaper; the controls that show the
+    // service's or the user's text decide for their text.
+    SetShaping(*this, false);
     Owner.SetMainForm(this);
     CreateControls();
     CreateCommands();
