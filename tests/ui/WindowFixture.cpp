@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Friends.h"
 #include "RecordingSound.h"
 #include "StatusBarMain.h"
 #include "StatusListModel.h"
+#include "StatusLists.h"
 #include "StatusListView.h"
 #include "Worker.h"
 
@@ -101,6 +103,13 @@ void TWindowFixture::RunEventLoop(int msecs) {
 
 void TWindowFixture::Press(QKeyCombination keys) const {
     QTest::keyClick(FormMain.get(), keys.key(), keys.keyboardModifiers());
+}
+
+TStatusListView* TWindowFixture::MergeIntoTimeline(const char* json) const {
+    TFriends friends;
+    friends.ParseJSON(json);
+    Main().MergeStatuses(friends, KindTimeline);
+    return Main().ListView(TabTimeline);
 }
 
 QMenu* TWindowFixture::OpenedMenu(const QString& name) const {

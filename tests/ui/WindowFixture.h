@@ -49,6 +49,9 @@ protected:
     // The window's menu of that name with its entries, as it stands once
     // opened (menus fill on their first opening); null for none.
     QMenu* OpenedMenu(const QString& name) const;
+    // The statuses of a timeline document merged into the timeline, as a
+    // fetch hands them over; the timeline's list.
+    TStatusListView* MergeIntoTimeline(const char* json) const;
 
     QTemporaryDir Folder;
     TRecordingTray* Tray = nullptr; // owned by QuorbelMain

@@ -9,10 +9,8 @@
 
 #include "ColourPixels.h"
 #include "EmojiFace.h"
-#include "Friends.h"
 #include "RichEditText.h"
 #include "StatusListModel.h"
-#include "StatusLists.h"
 #include "StatusListView.h"
 #include "TextShaping.h"
 #include "WindowFixture.h"
@@ -66,10 +64,7 @@ TEST_F(TextShapingWindowTest, AFlagStaysOneFlagWhereverItIsDrawn) {
       {"id":"2","rid":"r2","user_login_id":"b","reply_user_login_id":"","text":"旗\ud83c\udde7\ud83c\uddf7","html":"","link":"","epoch":2},
       {"id":"1","rid":"r1","user_login_id":"c","reply_user_login_id":"","text":"顔\ud83d\ude00","html":"","link":"","epoch":1}
     ])";
-    TFriends friends;
-    friends.ParseJSON(json);
-    Main().MergeStatuses(friends, KindTimeline);
-    TStatusListView* view = Main().ListView(TabTimeline);
+    TStatusListView* view = MergeIntoTimeline(json);
     ASSERT_EQ(3, view->RowCount());
     // One picture is as wide as one emoji standing alone; the two letters
     // left apart are wider.

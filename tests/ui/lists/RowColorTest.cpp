@@ -7,13 +7,11 @@
 
 #include "ColourPixels.h"
 #include "EmojiFace.h"
-#include "Friends.h"
 #include "Names.h"
 #include "Pictures.h"
 #include "QtConvert.h"
 #include "StatusListModel.h"
 #include "StatusListView.h"
-#include "StatusLists.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -53,10 +51,7 @@ protected:
     void OpenWithFive(const QString& ini) {
         Open(QuietAccount() + ini);
         ASSERT_TRUE(WaitUntilIdle());
-        TFriends friends;
-        friends.ParseJSON(FiveStatuses);
-        Main().MergeStatuses(friends, KindTimeline);
-        ASSERT_EQ(5, View()->RowCount());
+        ASSERT_EQ(5, MergeIntoTimeline(FiveStatuses)->RowCount());
     }
     TStatusListView* View() const { return Main().ListView(TabTimeline); }
     int RowOf(qint32 id) const {
@@ -154,10 +149,7 @@ TEST_F(RowColorTest, RowsDrawCarrierEmojiAsStandardAndNoBidiOverride) {
       {"id":"2","rid":"r2","user_login_id":"c","reply_user_login_id":"","text":"\u202eevil.exe","html":"","link":"","epoch":2},
       {"id":"1","rid":"r1","user_login_id":"d","reply_user_login_id":"","text":"evil.exe","html":"","link":"","epoch":1}
     ])";
-    TFriends friends;
-    friends.ParseJSON(json);
-    Main().MergeStatuses(friends, KindTimeline);
-    TStatusListView* view = Main().ListView(TabTimeline);
+    TStatusListView* view = MergeIntoTimeline(json);
     ASSERT_EQ(5, view->RowCount());
     view->SelectRow(0);
     QTest::qWait(20);
