@@ -11,8 +11,8 @@ class QWidget;
 // window's own captions are drawn without it; text from the service or the
 // user goes through it when it needs it.
 
-// True when the text needs the shaper: a script that joins or reorders its
-// letters (Arabic, Hebrew, Thai, the Indic scripts, Hangul jamo and the
+// True when the text needs the shaper: a script that joins, reorders or
+// stacks its letters (Arabic, Hebrew, Thai, the Indic scripts, Hangul and the
 // like), combining marks, joiners and variation selectors, and the emoji that
 // pair up (flags, skin tones).
 bool NeedsShaping(QStringView text);
