@@ -4,17 +4,26 @@
 
 #include <QImage>
 
-// True when a picture holds a clearly coloured pixel: text in a text face,
-// black or grey on white, holds none; a colour emoji does.
-inline bool HasColourPixels(const QImage& picture) {
+// Text in a text face, black or grey on white, has no clearly coloured pixel;
+// a colour emoji has.
+inline bool IsClearlyColoured(const QColor& c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+}
+
+// True when the column of the picture holds a clearly coloured pixel.
+inline bool HasColourPixelInColumn(const QImage& picture, int x) {
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            const int spread =
-                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-            if (spread > 80)
-                return true;
-        }
+        if (IsClearlyColoured(picture.pixelColor(x, y)))
+            return true;
+    }
+    return false;
+}
+
+// True when a picture holds a clearly coloured pixel.
+inline bool HasColourPixels(const QImage& picture) {
+    for (int x = 0; x < picture.width(); ++x) {
+        if (HasColourPixelInColumn(picture, x))
+            return true;
     }
     return false;
 }
@@ -23,13 +32,7 @@ inline bool HasColourPixels(const QImage& picture) {
 // width of each colour emoji drawn in it.
 inline int ColourColumns(const QImage& picture) {
     int columns = 0;
-    for (int x = 0; x < picture.width(); ++x) {
-        for (int y = 0; y < picture.height(); ++y) {
-            if (HasColourPixels(picture.copy(x, y, 1, 1))) {
-                ++columns;
-                break;
-            }
-        }
-    }
+    for (int x = 0; x < picture.width(); ++x)
+        columns += HasColourPixelInColumn(picture, x);
     return columns;
 }

@@ -10,7 +10,6 @@
 #include "ColourPixels.h"
 #include "EmojiFace.h"
 #include "RichEditText.h"
-#include "StatusListModel.h"
 #include "StatusListView.h"
 #include "TextShaping.h"
 #include "WindowFixture.h"
