@@ -7,7 +7,6 @@
 #include <QStyleOptionFrame>
 
 #include "EmojiFace.h"
-#include "TextShaping.h"
 
 namespace {
 // The line's own space between its contents edge and the text.
@@ -20,7 +19,6 @@ TDrawnLineEdit::TDrawnLineEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TDrawnLineEdit::SetSourceText(const QString& text) {
     Shown = TDrawnText(text);
-    SetShaping(*this, NeedsShaping(Shown.Text()));
     setText(Shown.Text());
     // A name wider than the line shows its start, not its end.
     setCursorPosition(0);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "Pictures.h"
-#include "TextShaping.h"
 
 namespace {
 
@@ -164,14 +163,8 @@ void TPageControlList::UpdateTab(int j) {
     const int index = indexOf(Sheet(j));
     QString shown = ShownCaption(j);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&")); // a caption, not a mnemonic
-    if (tabText(index) != shown) {
+    if (tabText(index) != shown)
         setTabText(index, shown);
-        // A word's or an ID's caption is the user's text.
-        QString captions;
-        for (int k = 0; k < count(); ++k)
-            captions += tabText(k);
-        SetShaping(*tabBar(), NeedsShaping(captions));
-    }
     const int picture = PictureIndex(j) < Pictures.size() ? PictureIndex(j) : -1;
     if (ShownPictures[size_t(j)] != picture) {
         ShownPictures[size_t(j)] = picture;

@@ -10,7 +10,6 @@
 #include "QuorbelPrefs.h"
 #include "Search.h"
 #include "StatusListView.h"
-#include "TextShaping.h"
 #include "WindowHooks.h"
 
 namespace {
@@ -28,7 +27,6 @@ TSearchSheet::TSearchSheet(TWindowHooks& window, TStatusListView* list, QWidget*
     ListViewSearch->setParent(this);
     PanelSearch->setObjectName(QStringLiteral("PanelSearch"));
     FEditSearch->setObjectName(QStringLiteral("EditSearch"));
-    SetShaping(*FEditSearch, true);
     FEditSearch->setGeometry(0, 4, 237, 20);
     FEditSearch->installEventFilter(this);
     ButtonSearch->setObjectName(QStringLiteral("ButtonSearch"));

@@ -12,7 +12,6 @@
 #include "RowColors.h"
 #include "StatusListModel.h"
 #include "StatusListView.h"
-#include "TextShaping.h"
 
 namespace {
 
@@ -104,7 +103,7 @@ void TStatusRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         text = DrawnText(row.Caption);
     }
     painter->save();
-    painter->setFont(WithShaping(option.font, NeedsShaping(text)));
+    painter->setFont(option.font);
     painter->setPen(textColor);
     DrawLineWithEmoji(*painter, area, text, option.fontMetrics);
     painter->restore();

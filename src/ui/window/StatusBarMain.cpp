@@ -5,8 +5,6 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "TextShaping.h"
-
 namespace {
 
 struct TPanelLayout {
@@ -60,7 +58,6 @@ void TStatusBarMain::SetPanelText(int i, const QString& text) {
 // A narrow window cuts a text with an ellipsis; the tip shows it whole.
 void TStatusBarMain::ShowPanelText(int i) {
     QLabel* panel = Panels[size_t(i)];
-    SetShaping(*panel, NeedsShaping(Texts[size_t(i)]));
     panel->setText(panel->fontMetrics().elidedText(Texts[size_t(i)], Qt::ElideRight,
                                                    panel->contentsRect().width()));
 }
