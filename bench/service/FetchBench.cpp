@@ -98,8 +98,8 @@ void BM_TimelineFetchWithNewIcons(benchmark::State& state) {
         fetch->IconList = icons;
         fetch->ImageList = &images;
         fetch->Receiver = &receiver;
-        fetch->OnResult = [&](const TTwitterFetch& f, int outcome) {
-            done = outcome == OutcomeDone && f.Friends.Count() == 20;
+        fetch->OnResult = [&](const TTwitterFetch& f, TOutcome outcome) {
+            done = outcome == TOutcome::Done && f.Friends.Count() == 20;
         };
         fetch->Start();
         while (LiveWorkerCount() > 0) {

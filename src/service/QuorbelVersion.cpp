@@ -20,9 +20,9 @@ void TQuorbelVersion::Execute() {
     try {
         content = client.Get(Prefs.MakerURL.toUtf8() + "/quorbel/ver.dat").Body;
     } catch (const THttpError&) {
-        NotifyResult(OutcomeError);
+        NotifyResult(TOutcome::Error);
         return;
     }
     Version = VersionFromFile(content);
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }

@@ -63,6 +63,8 @@ public:
     QByteArray Buffer;
 
 private:
+    // Throws when the exchange must end: stopped, or past its deadline.
+    void CheckEnd() const;
     // Waits until the socket is ready for events or the step ends; throws
     // when the exchange must end. until: an earlier end for this wait.
     bool Wait(short events, TClock::time_point until);
@@ -75,12 +77,16 @@ private:
     int Socket = -1;
 };
 
-bool TConnection::Wait(short events, TClock::time_point until) {
+void TConnection::CheckEnd() const {
     if (Request.StopFlag && Request.StopFlag->load())
         throw THttpError(THttpErrorKind::Stopped, 0, "stopped");
-    const TClock::time_point now = TClock::now();
-    if (now - Started >= Request.Timeouts.Deadline)
+    if (TClock::now() - Started >= Request.Timeouts.Deadline)
         ThrowTransport("the exchange took longer than its deadline");
+}
+
+bool TConnection::Wait(short events, TClock::time_point until) {
+    CheckEnd();
+    const TClock::time_point now = TClock::now();
     if (now >= until)
         ThrowTransport("no connection within the connect time");
     if (now - WindowStart >= Request.Timeouts.LowSpeed) {
@@ -164,6 +170,9 @@ bool TConnection::Receive() {
     const TClock::time_point never = TClock::time_point::max();
     char chunk[16 * 1024];
     for (;;) {
+        // A server that never stops sending is bounded too, not only one
+        // that makes the reader wait.
+        CheckEnd();
         const ssize_t got = ::recv(Socket, chunk, sizeof chunk, 0);
         if (got > 0) {
             Count(got);
@@ -233,8 +242,13 @@ struct THead {
     bool Chunked = false;
 };
 
+// More interim answers than any server sends before its real one.
+constexpr int InterimCap = 5;
+
 THead ReadHead(TAnswerReader& reader) {
-    for (;;) {
+    for (int interim = 0;; ++interim) {
+        if (interim > InterimCap)
+            ThrowTransport("the answer is nothing but interim answers");
         const QByteArray statusLine = reader.Line();
         const QList<QByteArray> parts = statusLine.split(' ');
         bool ok = false;

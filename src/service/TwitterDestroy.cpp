@@ -10,5 +10,5 @@ void TTwitterDestroy::Execute() {
         NotifyResult(OutcomeOf(error));
         return;
     }
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }

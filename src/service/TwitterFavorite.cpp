@@ -7,7 +7,7 @@ void TTwitterFavorite::Execute() {
     // back into "/" by many servers and proxies before routing, so anything
     // but a plain rid is refused without a request.
     if (!IsPlainRid(StatusRid)) {
-        NotifyResult(OutcomeError);
+        NotifyResult(TOutcome::Error);
         return;
     }
     const THttpClient client = MakeClient({.Identify = true, .UserAgent = true, .Http10 = true});
@@ -18,5 +18,5 @@ void TTwitterFavorite::Execute() {
         NotifyResult(OutcomeOf(error));
         return;
     }
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }

@@ -7,11 +7,26 @@
 #include <vector>
 
 #include <QSet>
+#include <QUrl>
 
 #include "MbText.h"
 #include "RowIcon.h"
 #include "TimeUtil.h"
 #include "Urls.h"
+
+namespace {
+
+// Where a short-URL host that gave no answer pauses: its scheme, host and
+// port, marked so that no address of an icon is the same.
+QByteArray ShortURLHostKey(const QByteArray& url) {
+    return QUrl::fromEncoded(url)
+               .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                         QUrl::RemoveFragment)
+               .toEncoded() +
+           " (short URLs)";
+}
+
+} // namespace
 
 TTwitterFetch::TTwitterFetch(TRequestSettings prefs, QByteArray pathBase)
     : TWorkerOf(std::move(prefs)), PathBase(std::move(pathBase)) {}
@@ -35,6 +50,7 @@ void TTwitterFetch::Execute() {
         return;
     }
     SideDeadline = std::chrono::steady_clock::now() + Timeouts.SideTotal;
+    ShortURLDeadline = SideDeadline - Timeouts.SideTotal / 2;
     try {
         Friends.ParseJSON(body);
         if (Prefs.EnableConvertTinyURL)
@@ -44,10 +60,10 @@ void TTwitterFetch::Execute() {
     } catch (const std::exception&) {
         Friends.Clear();
         IconsResolved = false;
-        NotifyResult(OutcomeParseError);
+        NotifyResult(TOutcome::ParseError);
         return;
     }
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }
 
 bool TTwitterFetch::HasHandBack() const {
@@ -83,10 +99,11 @@ void TTwitterFetch::ExpandShortURLs() {
     }
 }
 
-std::optional<THttpClient> TTwitterFetch::SideClient(const QByteArray& url,
-                                                     qsizetype bodyCap) const {
+std::optional<THttpClient>
+TTwitterFetch::SideClient(const QByteArray& url, qsizetype bodyCap,
+                          std::chrono::steady_clock::time_point deadline) const {
     using namespace std::chrono;
-    const auto left = duration_cast<milliseconds>(SideDeadline - steady_clock::now());
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
     // A request left less than this could hardly be answered; it would only
     // reach the server (and 0 would read as "no limit" further down).
     if (left < milliseconds(50) || !SideFailures->MayTry(url))
@@ -95,19 +112,28 @@ std::optional<THttpClient> TTwitterFetch::SideClient(const QByteArray& url,
 }
 
 void TTwitterFetch::ExpandShortURL(TFriendItem& status, const QByteArray& url) const {
-    const std::optional<THttpClient> client = SideClient(url, DefaultBodyCap);
+    // A short-URL host that does not answer would cost each of its addresses
+    // the same time: it pauses as a whole.
+    const QByteArray host = ShortURLHostKey(url);
+    if (!SideFailures->MayTry(host))
+        return;
+    const std::optional<THttpClient> client = SideClient(url, DefaultBodyCap, ShortURLDeadline);
     if (!client)
         return;
     try {
         (void)client->Head(url);
         SideFailures->Succeeded(url);
+        SideFailures->Succeeded(host);
     } catch (const THttpError& error) {
         if (error.Kind != THttpErrorKind::Status) {
             SideFailures->Failed(url);
+            if (error.Kind == THttpErrorKind::Transport)
+                SideFailures->Failed(host);
             throw;
         }
-        // An answer, whatever it says: the address is not failing.
+        // An answer, whatever it says: neither the address nor its host is failing.
         SideFailures->Succeeded(url);
+        SideFailures->Succeeded(host);
         if (error.Status == 301 && !error.Location.isEmpty())
             status.Text = Utf8ToString(status.Text.toUtf8().replace(url, error.Location));
     }
@@ -163,7 +189,7 @@ std::vector<QImage> TTwitterFetch::DownloadIcons(const QList<QByteArray>& urls) 
 }
 
 QImage TTwitterFetch::DownloadIcon(const QByteArray& url) const {
-    const std::optional<THttpClient> client = SideClient(url, IconBodyCap);
+    const std::optional<THttpClient> client = SideClient(url, IconBodyCap, SideDeadline);
     if (!client)
         return {}; // no icon this time; a later fetch tries again
     QImage icon;

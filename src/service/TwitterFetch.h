@@ -18,8 +18,11 @@
 // A timeline or replies fetch: one request, the statuses parsed, short URLs
 // expanded and authors' icons found or downloaded, all before the hand-back.
 // The short-URL and icon requests together end within the side total of the
-// request time-outs, icons downloaded a few at a time; an address that failed
-// lately is not asked again until its pause is over.
+// request time-outs, icons downloaded a few at a time; the short URLs, asked
+// one after the other, have half of that time at most, so icons keep arriving
+// however the short-URL host behaves. An address that failed lately, or any
+// short URL of a host that gave no answer, is not asked again until its
+// pause is over.
 class TTwitterFetch : public TWorkerOf<TTwitterFetch> {
 public:
     // Icon downloads of one fetch at the same time, at most.
@@ -49,8 +52,9 @@ protected:
 private:
     bool IconsResolved = false;
     QByteArray PathBase;
-    // When the side requests of this fetch must have ended.
+    // When the side requests of this fetch must have ended, and the short URLs.
     std::chrono::steady_clock::time_point SideDeadline;
+    std::chrono::steady_clock::time_point ShortURLDeadline;
 
     // Worker-thread steps.
     void ExpandShortURLs();
@@ -62,5 +66,6 @@ private:
     void StoreIcons();
     // A client for one side request, or none when the address is pausing
     // after failures or the side requests' time is up.
-    std::optional<THttpClient> SideClient(const QByteArray& url, qsizetype bodyCap) const;
+    std::optional<THttpClient> SideClient(const QByteArray& url, qsizetype bodyCap,
+                                          std::chrono::steady_clock::time_point deadline) const;
 };

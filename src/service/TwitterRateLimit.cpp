@@ -50,10 +50,10 @@ void TTwitterRateLimit::Execute() {
         return;
     }
     if (!IsWellFormedXml(body)) {
-        NotifyResult(OutcomeParseError);
+        NotifyResult(TOutcome::ParseError);
         return;
     }
     // Values that are not integers still count as an answer; they stay 0.
     (void)ParseRateLimit(body);
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }

@@ -14,7 +14,7 @@ void TTwitterUpdate::Execute() {
     // The rid comes from the server. Posting without it would silently turn
     // the reply into a plain status, so a rid that is not plain fails the post.
     if (!ReplyStatusRid.isEmpty() && !IsPlainRid(ReplyStatusRid)) {
-        NotifyResult(OutcomeError);
+        NotifyResult(TOutcome::Error);
         return;
     }
     const THttpClient client = MakeClient({.Identify = true, .UserAgent = true, .Http10 = true});
@@ -24,5 +24,5 @@ void TTwitterUpdate::Execute() {
         NotifyResult(OutcomeOf(error));
         return;
     }
-    NotifyResult(OutcomeDone);
+    NotifyResult(TOutcome::Done);
 }

@@ -143,7 +143,7 @@ bool TWorker::WaitStartDelay(int seconds) {
     return !WorkersStopRequested();
 }
 
-void TWorker::NotifyResult(int outcome) {
+void TWorker::NotifyResult(TOutcome outcome) {
     if (WorkersStopRequested())
         return;
     Outcome = outcome;
@@ -210,7 +210,7 @@ THttpClient TWorker::MakeClient(const TClientSetup& setup) const {
     return client;
 }
 
-int TWorker::OutcomeOf(const THttpError& error) {
-    return error.Kind == THttpErrorKind::Status && error.Status == 400 ? OutcomeApiLimit
-                                                                       : OutcomeError;
+TOutcome TWorker::OutcomeOf(const THttpError& error) {
+    return error.Kind == THttpErrorKind::Status && error.Status == 400 ? TOutcome::ApiLimit
+                                                                       : TOutcome::Error;
 }

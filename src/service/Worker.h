@@ -8,13 +8,8 @@
 #include <QPointer>
 
 #include "HttpClient.h"
+#include "Outcome.h"
 #include "RequestSettings.h"
-
-// The one outcome a worker hands back.
-inline constexpr int OutcomeDone = 13;
-inline constexpr int OutcomeError = 14;
-inline constexpr int OutcomeApiLimit = 15; // the service answered 400: request limit reached
-inline constexpr int OutcomeParseError = 16;
 
 // Shutdown: from now on waiting workers end, running transfers are abandoned
 // and no hand-back reaches the UI thread; workers already waiting for theirs
@@ -55,7 +50,7 @@ public:
     void Start();
 
     const TRequestSettings Prefs;
-    int Outcome = 0;
+    TOutcome Outcome = TOutcome::None;
     // The hand-back runs on the UI thread, and only while this object lives.
     QPointer<QObject> Receiver;
 
@@ -72,7 +67,7 @@ protected:
 
     // Waits the start delay in 10 ms steps; false when told to stop meanwhile.
     static bool WaitStartDelay(int seconds);
-    void NotifyResult(int outcome);
+    void NotifyResult(TOutcome outcome);
 
     struct TClientSetup {
         bool Identify = false;  // credentials and the client identification lines
@@ -85,7 +80,7 @@ protected:
     };
     // A client with the proxy settings applied (or none), plus what the setup asks for.
     THttpClient MakeClient(const TClientSetup& setup) const;
-    static int OutcomeOf(const THttpError& error);
+    static TOutcome OutcomeOf(const THttpError& error);
 
     const TRequestTimeouts Timeouts;
 
@@ -100,7 +95,7 @@ private:
 template <class T>
 class TWorkerOf : public TWorker {
 public:
-    std::function<void(const T&, int)> OnResult;
+    std::function<void(const T&, TOutcome)> OnResult;
 
 protected:
     using TWorker::TWorker;

@@ -10,7 +10,11 @@ struct TFontDesc {
     enum PitchKind : int { DefaultPitch = 0, VariablePitch = 1, FixedPitch = 2 };
 
     QString Name = QStringLiteral("ＭＳ Ｐゴシック");
-    int Size = 9; // points
+    // The largest size the font dialog takes: a larger one from the file
+    // would draw rows far taller than any window.
+    static constexpr int MaxSize = 512;
+
+    int Size = 9; // points, 1 to MaxSize
     TColor Color = 0;
     int Style = 0; // StyleBits
     int Charset = 128;

@@ -1,5 +1,7 @@
 #include "FontIni.h"
 
+#include <algorithm>
+
 #include "IniFile.h"
 
 namespace {
@@ -23,7 +25,7 @@ void LoadFontFromIni(const TIniFile& ini, const QString& prefix, TFontDesc& font
     const int size =
         ini.ReadInteger(Section, prefix + QStringLiteral("FontSize"), TFontDesc().Size);
     if (size > 0)
-        font.Size = size;
+        font.Size = std::min(size, TFontDesc::MaxSize);
     font.Charset =
         ini.ReadInteger(Section, prefix + QStringLiteral("FontCharset"), TFontDesc().Charset);
 }

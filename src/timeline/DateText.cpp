@@ -1,5 +1,6 @@
 #include "DateText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLocale>
@@ -42,7 +43,11 @@ QString LocaleDateTimeText(TDateTime value) {
     // the time zone); far beyond them the conversion to whole days would overflow.
     if (!std::isfinite(value) || std::abs(value) > MaxDays)
         return {};
-    const QDateTime at = DateTimeToQDateTime(value);
+    // A status at the edge of the years 1 to 9999, moved by the time zone,
+    // stays at that edge rather than reading "-0001" or "10000".
+    static const QDateTime First(QDate(1, 1, 1), QTime(0, 0));
+    static const QDateTime Last(QDate(9999, 12, 31), QTime(23, 59, 59));
+    const QDateTime at = std::clamp(DateTimeToQDateTime(value), First, Last);
     if (!at.isValid())
         return {};
     const QLocale locale;

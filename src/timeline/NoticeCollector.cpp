@@ -4,8 +4,8 @@
 #include "StatusText.h"
 
 void TNoticeCollector::BeginStatus(const QString& userID, const QString& text) {
-    Entry = DrawnText(userID) + QStringLiteral(" : ") + DrawnText(RemoveLineFeeds(text)) +
-            QStringLiteral("\r\n");
+    Entry = DrawnText(userID) + QStringLiteral(" : ") +
+            DrawnText(RemoveLineFeeds(text), TDrawnText::TLines::Several) + QStringLiteral("\r\n");
     HasEntry = false;
 }
 

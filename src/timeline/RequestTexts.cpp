@@ -2,13 +2,13 @@
 
 #include "Worker.h"
 
-std::optional<QString> TRequestTexts::ForOutcome(int outcome) const {
+std::optional<QString> TRequestTexts::ForOutcome(TOutcome outcome) const {
     switch (outcome) {
-    case OutcomeDone:
+    case TOutcome::Done:
         return Done;
-    case OutcomeError:
+    case TOutcome::Error:
         return Error;
-    case OutcomeApiLimit:
+    case TOutcome::ApiLimit:
         return ApiLimit.isEmpty() ? std::nullopt : std::optional(ApiLimit);
     default:
         return std::nullopt;

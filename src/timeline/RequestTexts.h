@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "Outcome.h"
+
 // What the first status-bar panel says about one kind of request: when it
 // starts and for each outcome. A kind without an API-limit text leaves the
 // panel alone on that outcome, as on every outcome it does not name.
@@ -14,7 +16,7 @@ struct TRequestTexts {
     QString ApiLimit{};
 
     // The text for a worker's outcome; none: the panel keeps its text.
-    std::optional<QString> ForOutcome(int outcome) const;
+    std::optional<QString> ForOutcome(TOutcome outcome) const;
 };
 
 extern const TRequestTexts PostRequestTexts;

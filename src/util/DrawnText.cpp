@@ -17,12 +17,30 @@ bool IsControl(char16_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-bool IsLeftOut(char16_t c) {
-    return IsBidiControl(c) || IsControl(c);
+bool IsSeparator(char16_t c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 bool IsChanged(char16_t c) {
-    return IsLeftOut(c) || IsCarrierEmoji(c);
+    return IsBidiControl(c) || IsControl(c) || IsSeparator(c) || IsCarrierEmoji(c);
+}
+
+// What is drawn for the character at i; empty when it is left out.
+QStringView Drawn(const QString& source, qsizetype i, TDrawnText::TLines lines) {
+    static const QString Blank = QStringLiteral(" ");
+    static const QString LineFeed = QStringLiteral("\n");
+    const char16_t c = source[i].unicode();
+    const bool several = lines == TDrawnText::TLines::Several;
+    // CR LF is one line end: its CR is left out, its LF drawn.
+    const bool lineEnd = c == u'\n' || (c == u'\r' && QStringView(source).mid(i + 1, 1) != u"\n");
+    if (several && lineEnd)
+        return LineFeed;
+    if (IsBidiControl(c) || IsControl(c))
+        return {};
+    if (IsSeparator(c) && !several)
+        return Blank;
+    const QStringView standard = StandardEmoji(c);
+    return standard.isEmpty() ? QStringView(source.constData() + i, 1) : standard;
 }
 
 // One bit per UTF-16 code unit: whether drawing changes it. Searches ask this
@@ -48,18 +66,13 @@ bool IsDrawnAsStored(QStringView source) {
     return (changed & 1) == 0;
 }
 
-TDrawnText::TDrawnText(const QString& source) : FSource(source), FText(source) {
+TDrawnText::TDrawnText(const QString& source, TLines lines) : FSource(source), FText(source) {
     if (IsDrawnAsStored(source))
         return;
     FText.clear();
     SourceAt.reserve(size_t(source.size()) + 1);
     for (qsizetype i = 0; i < source.size(); ++i) {
-        const char16_t c = source[i].unicode();
-        if (IsLeftOut(c))
-            continue;
-        const QStringView standard = StandardEmoji(c);
-        const QStringView drawn =
-            standard.isEmpty() ? QStringView(source.constData() + i, 1) : standard;
+        const QStringView drawn = Drawn(source, i, lines);
         FText += drawn;
         SourceAt.insert(SourceAt.end(), size_t(drawn.size()), i);
     }
@@ -85,6 +98,6 @@ QString TDrawnText::CopyText(qsizetype start, qsizetype end) const {
     return WithStandardEmoji(FSource.mid(from, std::max<qsizetype>(to - from, 0)));
 }
 
-QString DrawnText(const QString& source) {
-    return TDrawnText(source).Text();
+QString DrawnText(const QString& source, TDrawnText::TLines lines) {
+    return TDrawnText(source, lines).Text();
 }

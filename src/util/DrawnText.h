@@ -10,14 +10,20 @@
 // controls (U+202A-U+202E, U+2066-U+2069) are left out, so a name or a file
 // name is drawn in the order in which it is stored and cannot reorder what
 // stands beside it. Control characters (U+0000-U+001F, U+007F-U+009F: line
-// feed, tab, NUL) are left out too, so a row stays one line without boxes. What is stored and sent
-// stays as it came; copying gives the stored characters with standard emoji (WithStandardEmoji).
+// feed, tab, NUL) are left out too, so a row stays one line without boxes,
+// and the line and paragraph separators (U+2028, U+2029) are drawn as a
+// blank. A text drawn on several lines keeps its line ends instead: CR LF, CR
+// and LF each become one LF, and the separators stay. What is stored and sent
+// stays as it came; copying gives the stored characters with standard emoji
+// (WithStandardEmoji).
 //
 // Drawn and stored positions differ where a character was replaced or left
 // out; the object maps between them (UTF-16 positions, 0-based).
 class TDrawnText final {
 public:
-    explicit TDrawnText(const QString& source = {});
+    enum class TLines { One, Several };
+
+    explicit TDrawnText(const QString& source = {}, TLines lines = TLines::One);
 
     const QString& Source() const { return FSource; }
     const QString& Text() const { return FText; }
@@ -45,4 +51,4 @@ private:
 bool IsDrawnAsStored(QStringView source);
 
 // Only the drawn text.
-QString DrawnText(const QString& source);
+QString DrawnText(const QString& source, TDrawnText::TLines lines = TDrawnText::TLines::One);

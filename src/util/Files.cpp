@@ -39,6 +39,14 @@ QString SystemReason(int error) {
     return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
 }
 
+// Why a step of QSaveFile failed, in the system's words as every other
+// reason is: Qt's own words for the common errors come in Qt's translation,
+// so one file's reason could be Japanese and the next one's English. errno
+// is cleared before each step.
+QString FailureReason(const QFileDevice& file) {
+    return errno != 0 ? SystemReason(errno) : file.errorString();
+}
+
 } // namespace
 
 std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& data,
@@ -57,19 +65,23 @@ std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray
     // Unbuffered, so a short write (full disk, file size limit) shows here:
     // a buffered write only fails in commit's flush, which still renames the
     // truncated file over the old one.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return FailureReason(file);
+    errno = 0;
     if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return file.errorString();
+        return FailureReason(file);
     // A short write reports no error of its own; writing the rest again
     // either finishes or fails with the reason.
     for (qint64 written = 0; written < data.size();) {
+        errno = 0;
         const qint64 count = file.write(data.constData() + written, data.size() - written);
         if (count <= 0)
-            return file.errorString();
+            return FailureReason(file);
         written += count;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return FailureReason(file);
     return std::nullopt;
 }

@@ -75,7 +75,7 @@ private:
             response.set_header("Location", "http://example.com/302");
         } else if (path == "/s/nolocation") {
             response.status = 301;
-        } else if (path.starts_with("/silent/")) {
+        } else if (path.starts_with("/silent/") || path.starts_with("/s/silent")) {
             while (!Server.ReleaseRequested())
                 std::this_thread::sleep_for(10ms);
         } else if (path.starts_with("/icon/")) {
@@ -109,6 +109,24 @@ bool Near(QColor actual, QColor expected) {
            std::abs(actual.blue() - expected.blue()) < 40;
 }
 
+// The icon cache and the pictures that fetches fill, kept from one fetch to the next.
+struct TIconCache {
+    explicit TIconCache(int capacity = DefaultIconCapacity) : Images(Mark(), capacity) {}
+
+    // Runs the fetch with icons into this cache; what it handed back of each status.
+    std::vector<TSeen> Fetch(TTwitterFetch* fetch) {
+        fetch->IconList = Icons;
+        fetch->ImageList = &Images;
+        std::vector<TSeen> seen;
+        EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
+                  TOutcome::Done);
+        return seen;
+    }
+
+    std::shared_ptr<TIconList> Icons = std::make_shared<TIconList>();
+    TImageList Images;
+};
+
 // The colour at a logical pixel of a picture that keeps several device pixels to each.
 QColor Logical(const QImage& picture, int x, int y) {
     const qreal ratio = picture.devicePixelRatio();
@@ -120,7 +138,7 @@ TEST(Fetch, ShortUrlsAreExpandedByOneHeadEach) {
     std::vector<TSeen> seen;
     auto* fetch = new TTwitterFriends(FetchSettings(service.Server, true, false));
     EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+              TOutcome::Done);
 
     const QString hostPort = QString::fromLatin1(service.Server.HostPort());
     ASSERT_EQ(seen.size(), 6u);
@@ -158,7 +176,7 @@ TEST(Fetch, NoShortUrlRequestWhenSwitchedOff) {
     std::vector<TSeen> seen;
     EXPECT_EQ(RunWorker(new TTwitterFriends(FetchSettings(service.Server, false, false)),
                         [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_EQ(service.Server.Requests().size(), 1u);
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_TRUE(seen[0].Text.contains(QStringLiteral("/s/abc")));
@@ -172,14 +190,14 @@ TEST(Fetch, UnreachableShortUrlSkipsTheRestOfItsStatusOnly) {
     std::vector<TSeen> seen;
     EXPECT_EQ(RunWorker(new TTwitterFriends(settings),
                         [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+              TOutcome::Done);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[0].Text.endsWith(service.Server.HostPort() + "/s/abc"));
     EXPECT_EQ(seen[1].Text, QStringLiteral("無事 http://example.com/長い/path"));
 }
 
-// A short URL whose server is unreachable pauses after its failure: the next
-// fetch skips it and expands the rest of its status.
+// A short URL whose server is unreachable pauses after its failure, and so
+// does that server: the next fetch skips it and expands the rest of its status.
 TEST(Fetch, AFailedShortUrlIsNotAskedAgainByTheNextFetch) {
     TFetchService service(QStringLiteral("timeline_dead_short_url.json"));
     service.Timeline.replace("{{DEADPORT}}", QByteArray::number(UnusedPort()));
@@ -191,9 +209,9 @@ TEST(Fetch, AFailedShortUrlIsNotAskedAgainByTheNextFetch) {
         auto* fetch = new TTwitterFriends(settings);
         fetch->SideFailures = failures;
         EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-                  OutcomeDone);
+                  TOutcome::Done);
     }
-    EXPECT_EQ(failures->Count(), 1);
+    EXPECT_EQ(failures->Count(), 2); // the address, and its host
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[0].Text.endsWith(QStringLiteral("/s/dead の後 http://example.com/長い/path")))
         << seen[0].Text.toStdString();
@@ -208,17 +226,12 @@ TEST(Fetch, SilentIconsHoldAFetchNoLongerThanTheSideTotal) {
     const TTimeoutsOverride timeouts({.Main = {}, .Side = {.Deadline = 1s}, .SideTotal = 1s});
     TFetchService service(QStringLiteral("timeline_silent_icons.json"));
     auto failures = std::make_shared<TRetryBackoff>();
-    TImageList images(Mark());
     std::vector<std::vector<std::string>> asked;
     for (int run = 0; run < 2; ++run) {
         const size_t before = service.Targets("/silent/").size();
         auto* fetch = new TTwitterFriends(FetchSettings(service.Server, false, true));
-        fetch->IconList = std::make_shared<TIconList>();
-        fetch->ImageList = &images;
         fetch->SideFailures = failures;
-        std::vector<TSeen> seen;
-        EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-                  OutcomeDone);
+        const std::vector<TSeen> seen = TIconCache().Fetch(fetch);
         ASSERT_EQ(seen.size(), 9u);
         for (size_t i = 0; i < seen.size(); ++i)
             EXPECT_EQ(seen[i].IconIndex >= 1, i == 1) << i;
@@ -234,16 +247,29 @@ TEST(Fetch, SilentIconsHoldAFetchNoLongerThanTheSideTotal) {
         EXPECT_EQ(std::count(asked[0].begin(), asked[0].end(), target), 0) << target;
 }
 
+// Short URLs whose host does not answer take half the side requests' time at
+// most, and the host then pauses as a whole: every fetch brings its icons, and
+// no later fetch asks the host again while it pauses.
+TEST(Fetch, SilentShortUrlsLeaveTimeForIcons) {
+    const TTimeoutsOverride timeouts({.Main = {}, .Side = {.Deadline = 2s}, .SideTotal = 2s});
+    TFetchService service(QStringLiteral("timeline_silent_short_urls.json"));
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        const std::vector<TSeen> seen =
+            TIconCache().Fetch(new TTwitterFriends(FetchSettings(service.Server, true, true)));
+        ASSERT_EQ(seen.size(), 3u);
+        for (const TSeen& status : seen)
+            EXPECT_GE(status.IconIndex, 1) << status.Text.toStdString();
+    }
+    EXPECT_EQ(service.Targets("/s/").size(), 1u);
+}
+
 TEST(Fetch, IconsAreDownloadedOnceSqueezedAndIndexedFromOne) {
     TFetchService service(QStringLiteral("timeline_icons.json"));
-    auto icons = std::make_shared<TIconList>();
-    TImageList images(Mark());
-    std::vector<TSeen> seen;
-    auto* fetch = new TTwitterReplies(FetchSettings(service.Server, false, true));
-    fetch->IconList = icons;
-    fetch->ImageList = &images;
-    EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+    TIconCache cache;
+    const std::vector<TSeen> seen =
+        cache.Fetch(new TTwitterReplies(FetchSettings(service.Server, false, true)));
+    const TImageList& images = cache.Images;
 
     // bmp, jpeg, gif, png, wide png, an HTML page, the png again, no user at all.
     ASSERT_EQ(seen.size(), 8u);
@@ -257,8 +283,9 @@ TEST(Fetch, IconsAreDownloadedOnceSqueezedAndIndexedFromOne) {
                                                "GET /icon/icon48.gif", "GET /icon/icon48.jpg",
                                                "GET /icon/icon48.png", "GET /icon/wide40x20.png"}));
     EXPECT_EQ(images.Count(), 6);
-    EXPECT_EQ(icons->Count(), 5);
-    EXPECT_EQ(icons->IndexOfURL("http://" + service.Server.HostPort() + "/icon/icon48.gif"), 3);
+    EXPECT_EQ(cache.Icons->Count(), 5);
+    EXPECT_EQ(cache.Icons->IndexOfURL("http://" + service.Server.HostPort() + "/icon/icon48.gif"),
+              3);
 
     // Each 48x48 picture is blue on its left half and red on its right; the
     // icons are 13x13 logical pixels that keep four device pixels to each.
@@ -281,19 +308,14 @@ TEST(Fetch, IconsAreDownloadedOnceSqueezedAndIndexedFromOne) {
 
 TEST(Fetch, KnownIconsAreNotFetchedAgain) {
     TFetchService service(QStringLiteral("timeline_icons.json"));
-    auto icons = std::make_shared<TIconList>();
-    TImageList images(Mark());
-    for (int run = 0; run < 2; ++run) {
-        auto* fetch = new TTwitterFriends(FetchSettings(service.Server, false, true));
-        fetch->IconList = icons;
-        fetch->ImageList = &images;
-        EXPECT_EQ(RunWorker(fetch), OutcomeDone);
-    }
+    TIconCache cache;
+    for (int run = 0; run < 2; ++run)
+        cache.Fetch(new TTwitterFriends(FetchSettings(service.Server, false, true)));
     // The page that was no icon pauses after its failure: the second run
     // asks for nothing.
     EXPECT_EQ(service.Targets("/icon/").size(), 6u);
-    EXPECT_EQ(images.Count(), 6);
-    EXPECT_EQ(icons->Count(), 5);
+    EXPECT_EQ(cache.Images.Count(), 6);
+    EXPECT_EQ(cache.Icons->Count(), 5);
 }
 
 // With room for two icons, a page of five new ones keeps the last two: the
@@ -301,16 +323,13 @@ TEST(Fetch, KnownIconsAreNotFetchedAgain) {
 // carries an index that draws its own icon or none.
 TEST(Fetch, AFullIconCacheGivesTheLeastRecentlyUsedPlaceAway) {
     TFetchService service(QStringLiteral("timeline_icons.json"));
-    auto icons = std::make_shared<TIconList>();
-    TImageList images(Mark(), 2);
-    std::vector<TSeen> seen;
-    auto* fetch = new TTwitterFriends(FetchSettings(service.Server, false, true));
-    fetch->IconList = icons;
-    fetch->ImageList = &images;
-    EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+    TIconCache cache(2);
+    const std::vector<TSeen> seen =
+        cache.Fetch(new TTwitterFriends(FetchSettings(service.Server, false, true)));
+    const TImageList& images = cache.Images;
+    const TIconList& icons = *cache.Icons;
     EXPECT_EQ(images.Count(), 3);
-    EXPECT_EQ(icons->Count(), 2);
+    EXPECT_EQ(icons.Count(), 2);
     ASSERT_EQ(seen.size(), 8u);
     int drawn = 0;
     for (const TSeen& status : seen) {
@@ -320,21 +339,17 @@ TEST(Fetch, AFullIconCacheGivesTheLeastRecentlyUsedPlaceAway) {
         }
     }
     EXPECT_EQ(drawn, 3); // the png, the wide png and the png met again
-    for (qsizetype i = 0; i < icons->Count(); ++i)
-        EXPECT_TRUE(images.Holds(icons->At(i).Index));
+    for (qsizetype i = 0; i < icons.Count(); ++i)
+        EXPECT_TRUE(images.Holds(icons.At(i).Index));
 }
 
 TEST(Fetch, NoIconRequestWhenSwitchedOff) {
     TFetchService service(QStringLiteral("timeline_icons.json"));
-    auto icons = std::make_shared<TIconList>();
-    TImageList images(Mark());
-    auto* fetch = new TTwitterFriends(FetchSettings(service.Server, true, false));
-    fetch->IconList = icons;
-    fetch->ImageList = &images;
-    EXPECT_EQ(RunWorker(fetch), OutcomeDone);
+    TIconCache cache;
+    cache.Fetch(new TTwitterFriends(FetchSettings(service.Server, true, false)));
     EXPECT_EQ(service.Server.Requests().size(), 1u);
-    EXPECT_EQ(icons->Count(), 0);
-    EXPECT_EQ(images.Count(), 1);
+    EXPECT_EQ(cache.Icons->Count(), 0);
+    EXPECT_EQ(cache.Images.Count(), 1);
 }
 
 // The short-URL and icon requests take the proxy as the timeline request
@@ -360,14 +375,7 @@ TEST(Fetch, ShortUrlAndIconRequestsGoThroughTheProxy) {
         settings.ProxyPort = proxy.Server.Port();
         settings.ProxyUser = QStringLiteral("puser");
         settings.ProxyPass = QStringLiteral("ppass");
-        auto icons = std::make_shared<TIconList>();
-        TImageList images(Mark());
-        auto* fetch = new TTwitterFriends(settings);
-        fetch->IconList = icons;
-        fetch->ImageList = &images;
-        std::vector<TSeen> seen;
-        EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-                  OutcomeDone);
+        const std::vector<TSeen> seen = TIconCache().Fetch(new TTwitterFriends(settings));
 
         ASSERT_FALSE(seen.empty());
         if (c.ShortUrls) {
@@ -393,23 +401,18 @@ TEST(Fetch, ShortUrlAndIconRequestsGoThroughTheProxy) {
 // Pictures that are tiny or that only look like pictures.
 TEST(Fetch, ATinyIconIsStretchedAndOneThatDoesNotDecodeGivesNone) {
     TFetchService service(QStringLiteral("timeline_icon_edges.json"));
-    auto icons = std::make_shared<TIconList>();
-    TImageList images(Mark());
-    std::vector<TSeen> seen;
-    auto* fetch = new TTwitterFriends(FetchSettings(service.Server, false, true));
-    fetch->IconList = icons;
-    fetch->ImageList = &images;
-    EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+    TIconCache cache;
+    const std::vector<TSeen> seen =
+        cache.Fetch(new TTwitterFriends(FetchSettings(service.Server, false, true)));
 
     // A 1x1 picture, then a PNG signature over bytes that are no picture.
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].IconIndex, 1);
     EXPECT_EQ(seen[1].IconIndex, -1);
     EXPECT_TRUE(seen[1].Icon.isNull());
-    EXPECT_EQ(images.Count(), 2);
-    EXPECT_EQ(icons->Count(), 1);
-    const QImage& tiny = images.At(1);
+    EXPECT_EQ(cache.Images.Count(), 2);
+    EXPECT_EQ(cache.Icons->Count(), 1);
+    const QImage& tiny = cache.Images.At(1);
     EXPECT_EQ(tiny.deviceIndependentSize(), QSizeF(13, 13));
     const QColor pixel =
         QImage(TestDataPath(QStringLiteral("service/pixel1x1.png"))).pixelColor(0, 0);
@@ -420,11 +423,12 @@ TEST(Fetch, ATinyIconIsStretchedAndOneThatDoesNotDecodeGivesNone) {
 TEST(Fetch, EmptyArrayIsDoneAndBrokenDocumentsAreParseErrors) {
     struct TCase {
         const char* Body;
-        int Outcome;
+        TOutcome Outcome;
     };
     for (const TCase& c :
-         {TCase{"[]", OutcomeDone}, TCase{"", OutcomeParseError}, TCase{"{}", OutcomeParseError},
-          TCase{"[{\"text\":\"a\"}]", OutcomeParseError}, TCase{"[1,", OutcomeParseError}}) {
+         {TCase{"[]", TOutcome::Done}, TCase{"", TOutcome::ParseError},
+          TCase{"{}", TOutcome::ParseError}, TCase{"[{\"text\":\"a\"}]", TOutcome::ParseError},
+          TCase{"[1,", TOutcome::ParseError}}) {
         SCOPED_TRACE(c.Body);
         TRecordingServer server([&c](const httplib::Request&, httplib::Response& response) {
             response.set_content(c.Body, "application/json");
@@ -444,7 +448,7 @@ TEST(Fetch, TimelineBodyOverEightMebibytesIsAnError) {
         body += "]";
         response.set_content(body, "application/json");
     });
-    EXPECT_EQ(RunWorker(new TTwitterFriends(ServerSettings(server))), OutcomeError);
+    EXPECT_EQ(RunWorker(new TTwitterFriends(ServerSettings(server))), TOutcome::Error);
 }
 
 TEST(Fetch, TricklingRepliesEndAtTheirDeadlines) {
@@ -456,7 +460,7 @@ TEST(Fetch, TricklingRepliesEndAtTheirDeadlines) {
         TrickleBody(response, trickled, 200ms);
     });
     auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(RunWorker(new TTwitterFriends(ServerSettings(timeline))), OutcomeError);
+    EXPECT_EQ(RunWorker(new TTwitterFriends(ServerSettings(timeline))), TOutcome::Error);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 
     // Icons: each gives up at the shorter deadline and its status comes without.
@@ -470,14 +474,9 @@ TEST(Fetch, TricklingRepliesEndAtTheirDeadlines) {
             ServiceFixture(QStringLiteral("timeline_icons.json"), hostPort).toStdString(),
             "application/json");
     });
-    auto* fetch = new TTwitterFriends(FetchSettings(icons, false, true));
-    fetch->IconList = std::make_shared<TIconList>();
-    TImageList images(Mark());
-    fetch->ImageList = &images;
-    std::vector<TSeen> seen;
     started = std::chrono::steady_clock::now();
-    EXPECT_EQ(RunWorker(fetch, [&](const TTwitterFetch& f) { seen = SeenStatuses(f); }),
-              OutcomeDone);
+    const std::vector<TSeen> seen =
+        TIconCache().Fetch(new TTwitterFriends(FetchSettings(icons, false, true)));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     ASSERT_EQ(seen.size(), 8u);
     for (const TSeen& status : seen)
@@ -491,7 +490,7 @@ TEST(Fetch, StartDelayHoldsTheRequestBack) {
     auto* fetch = new TTwitterFriends(ServerSettings(server));
     fetch->StartDelay = 1;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(RunWorker(fetch), OutcomeDone);
+    EXPECT_EQ(RunWorker(fetch), TOutcome::Done);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_EQ(server.Requests().size(), 1u);
 }

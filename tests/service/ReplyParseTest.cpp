@@ -72,7 +72,7 @@ TEST(RateLimitReply, WorkerHandsBackWhatItRead) {
                         [&](const TTwitterRateLimit& w) {
                             seen = {false, w.RemainingHits, w.HourlyLimit, w.ResetTimeInSeconds};
                         }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_EQ(seen, (TLimits{false, 87, 0, 0}));
 }
 
@@ -105,7 +105,7 @@ TEST(VersionFile, WorkerKeepsZeroWhenTheFileIsMissing) {
         QString version;
         const auto outcome = RunWorker(new TQuorbelVersion(ServerSettings(server)),
                                        [&](const TQuorbelVersion& w) { version = w.Version; });
-        EXPECT_EQ(outcome, status == 200 ? OutcomeDone : OutcomeError);
+        EXPECT_EQ(outcome, status == 200 ? TOutcome::Done : TOutcome::Error);
         EXPECT_EQ(version, status == 200 ? QStringLiteral("0.53") : QStringLiteral("0"));
     }
 }

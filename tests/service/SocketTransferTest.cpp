@@ -14,10 +14,12 @@
 namespace {
 
 // A server on 127.0.0.1 for one exchange, written byte by byte: it records
-// the request as it arrived and answers with the given bytes, then closes.
+// the request as it arrived and answers with the given bytes, then closes;
+// an endless one sends them again and again until the client goes.
 class TRawServer final {
 public:
-    explicit TRawServer(std::string answer) : Answer(std::move(answer)) {
+    explicit TRawServer(std::string answer, bool endless = false)
+        : Answer(std::move(answer)), Endless(endless) {
         Listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -60,11 +62,13 @@ private:
                     headEnd + 4 + (length < headEnd ? std::stoul(Received.substr(length + 16)) : 0);
             }
         }
-        ::send(connection, Answer.data(), Answer.size(), MSG_NOSIGNAL);
+        while (::send(connection, Answer.data(), Answer.size(), MSG_NOSIGNAL) > 0 && Endless) {
+        }
         ::close(connection);
     }
 
     const std::string Answer;
+    const bool Endless;
     int Listener = -1;
     std::thread Thread;
 };
@@ -164,6 +168,18 @@ TEST(SocketTransfer, AnswersAreReadByTheirLengthChunksOrEnd) {
             EXPECT_EQ(c.Body, nullptr) << error.what();
             EXPECT_EQ(error.Kind, THttpErrorKind::Transport);
         }
+    }
+}
+
+// A server that answers "100 Continue" without end holds no request: a
+// handful of interim answers ends it as a failure.
+TEST(SocketTransfer, AnswersThatAreAllInterimEndTheRequest) {
+    TRawServer server("HTTP/1.1 100 Continue\r\n\r\n", true);
+    try {
+        THttpClient().Get(server.Url());
+        ADD_FAILURE() << "an answer that never came was taken";
+    } catch (const THttpError& error) {
+        EXPECT_EQ(error.Kind, THttpErrorKind::Transport) << error.what();
     }
 }
 

@@ -92,21 +92,21 @@ TEST_F(Wassrd, TimelineWithShortUrlsAndIconsThenAPostThatShowsUp) {
                                 withIcon += status.IconIndex >= 1 ? 1 : 0;
                             }
                         }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_FALSE(texts.isEmpty());
     EXPECT_GT(withIcon, 0);
     EXPECT_EQ(images.Count(), icons->Count() + 1);
 
     auto* update = new TTwitterUpdate(Settings);
     update->Status = URLEncode(QStringLiteral("サービス試験 #1 %").toUtf8()) + "+*Qb*";
-    EXPECT_EQ(RunWorker(update), OutcomeDone);
+    EXPECT_EQ(RunWorker(update), TOutcome::Done);
     QStringList after;
     EXPECT_EQ(RunWorker(new TTwitterFriends(Settings),
                         [&](const TTwitterFetch& f) {
                             for (const TFriendItem& status : f.Friends)
                                 after.append(status.Text);
                         }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_TRUE(after.contains(QStringLiteral("サービス試験 #1 % *Qb*")))
         << after.join('\n').toStdString();
 }
@@ -115,18 +115,18 @@ TEST_F(Wassrd, RateLimitAndVersion) {
     int hourlyLimit = 0;
     EXPECT_EQ(RunWorker(new TTwitterRateLimit(Settings),
                         [&](const TTwitterRateLimit& w) { hourlyLimit = w.HourlyLimit; }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_GT(hourlyLimit, 0);
     QString version;
     EXPECT_EQ(RunWorker(new TQuorbelVersion(Settings),
                         [&](const TQuorbelVersion& w) { version = w.Version; }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_FALSE(version.isEmpty());
     EXPECT_NE(version, QStringLiteral("0"));
 }
 
 TEST_F(Wassrd, WrongPasswordIsAnError) {
     Settings.Password = QStringLiteral("wrong");
-    EXPECT_EQ(RunWorker(new TTwitterFriends(Settings)), OutcomeError);
+    EXPECT_EQ(RunWorker(new TTwitterFriends(Settings)), TOutcome::Error);
 }
 } // namespace

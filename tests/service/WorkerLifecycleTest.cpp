@@ -47,7 +47,7 @@ TEST_F(WorkerLifecycle, HandBackRunsOnTheUiThreadWhileTheWorkerWaits) {
                             onUiThread = QThread::currentThread() == qApp->thread();
                             liveDuringHandBack = LiveWorkerCount();
                         }),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_TRUE(onUiThread);
     EXPECT_EQ(liveDuringHandBack, 1);
     EXPECT_EQ(LiveWorkerCount(), 0);
@@ -69,7 +69,7 @@ TEST_F(WorkerLifecycle, StopEndsAWorkerStuckOnAServerThatNeverAnswers) {
     bool handedBack = false;
     auto* fetch = new TTwitterFriends(ServerSettings(server));
     fetch->Receiver = &receiver;
-    fetch->OnResult = [&](const TTwitterFetch&, int) { handedBack = true; };
+    fetch->OnResult = [&](const TTwitterFetch&, TOutcome) { handedBack = true; };
     fetch->Start();
     WaitForRequest(server);
     ASSERT_EQ(LiveWorkerCount(), 1);
@@ -91,7 +91,7 @@ TEST_F(WorkerLifecycle, StopEndsAStartDelayWithoutARequest) {
     auto* rateLimit = new TTwitterRateLimit(ServerSettings(server));
     rateLimit->StartDelay = 3600;
     rateLimit->Receiver = &receiver;
-    rateLimit->OnResult = [&](const TTwitterRateLimit&, int) { handedBack = true; };
+    rateLimit->OnResult = [&](const TTwitterRateLimit&, TOutcome) { handedBack = true; };
     rateLimit->Start();
     std::this_thread::sleep_for(30ms);
     RequestWorkersStop();
@@ -106,7 +106,7 @@ TEST_F(WorkerLifecycle, StopReleasesAWorkerWaitingForItsHandBack) {
     bool handedBack = false;
     auto* update = new TTwitterUpdate(ServerSettings(server));
     update->Receiver = &receiver;
-    update->OnResult = [&](const TTwitterUpdate&, int) { handedBack = true; };
+    update->OnResult = [&](const TTwitterUpdate&, TOutcome) { handedBack = true; };
     update->Start();
     WaitForRequest(server);
     std::this_thread::sleep_for(100ms); // the worker now waits for this thread
@@ -127,7 +127,7 @@ TEST_F(WorkerLifecycle, NoHandBackReachesAReceiverThatIsGone) {
     bool handedBack = false;
     auto* update = new TTwitterUpdate(ServerSettings(server));
     update->Receiver = receiver.get();
-    update->OnResult = [&](const TTwitterUpdate&, int) { handedBack = true; };
+    update->OnResult = [&](const TTwitterUpdate&, TOutcome) { handedBack = true; };
     update->Start();
     WaitForRequest(server);
     receiver.reset();

@@ -18,7 +18,7 @@ namespace {
 // What one worker must put on the wire.
 struct TWireCase {
     const char* Name;
-    std::function<std::optional<int>(const TRequestSettings&)> Run;
+    std::function<std::optional<TOutcome>(const TRequestSettings&)> Run;
     std::string Method;
     std::string TargetPattern;
     std::string Version;
@@ -28,7 +28,7 @@ struct TWireCase {
 };
 
 template <class W>
-std::function<std::optional<int>(const TRequestSettings&)>
+std::function<std::optional<TOutcome>(const TRequestSettings&)>
 Runner(std::function<void(W&)> fill = {}) {
     return [fill](const TRequestSettings& settings) {
         auto* worker = new W(settings);
@@ -79,7 +79,7 @@ TEST(WorkerRequest, EachWorkerSendsItsExactRequest) {
     for (const TWireCase& c : WireCases()) {
         SCOPED_TRACE(c.Name);
         TRecordingServer server(AnswerWell);
-        EXPECT_EQ(c.Run(ServerSettings(server)), OutcomeDone);
+        EXPECT_EQ(c.Run(ServerSettings(server)), TOutcome::Done);
         const auto requests = server.Requests();
         ASSERT_EQ(requests.size(), 1u);
         const TRecordedRequest& r = requests[0];
@@ -122,26 +122,26 @@ TEST(WorkerRequest, ARidThatIsNotPlainIsNeverSent) {
             if (reply && !*rid)
                 continue; // no rid: a plain post
             TRecordingServer server(AnswerWell);
-            const std::optional<int> outcome =
+            const std::optional<TOutcome> outcome =
                 reply ? Runner<TTwitterUpdate>([rid](TTwitterUpdate& w) {
                     w.Status = "hi";
                     w.ReplyStatusRid = rid;
                 })(ServerSettings(server))
                       : Runner<TTwitterFavorite>([rid](TTwitterFavorite& w) { w.StatusRid = rid; })(
                             ServerSettings(server));
-            EXPECT_EQ(outcome, OutcomeError);
+            EXPECT_EQ(outcome, TOutcome::Error);
             EXPECT_TRUE(server.Requests().empty());
         }
     }
     TRecordingServer server(AnswerWell);
     EXPECT_EQ(Runner<TTwitterFavorite>([](TTwitterFavorite& w) { w.StatusRid = "a-Z_09"; })(
                   ServerSettings(server)),
-              OutcomeDone);
+              TOutcome::Done);
     EXPECT_EQ(Runner<TTwitterUpdate>([](TTwitterUpdate& w) {
                   w.Status = "hi";
                   w.ReplyStatusRid = "a-Z_09";
               })(ServerSettings(server)),
-              OutcomeDone);
+              TOutcome::Done);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].Target, "/favorites/create/a-Z_09.json");
@@ -151,15 +151,15 @@ TEST(WorkerRequest, ARidThatIsNotPlainIsNeverSent) {
 TEST(WorkerRequest, StatusCodesBecomeOutcomes) {
     struct TStatusCase {
         int Status;
-        int Outcome;
-        int VersionOutcome; // the version check knows no request limit
+        TOutcome Outcome;
+        TOutcome VersionOutcome; // the version check knows no request limit
     };
     const TStatusCase statuses[] = {
-        {200, OutcomeDone, OutcomeDone},      {201, OutcomeDone, OutcomeDone},
-        {400, OutcomeApiLimit, OutcomeError}, {401, OutcomeError, OutcomeError},
-        {403, OutcomeError, OutcomeError},    {404, OutcomeError, OutcomeError},
-        {500, OutcomeError, OutcomeError},    {301, OutcomeError, OutcomeError},
-        {302, OutcomeError, OutcomeError},
+        {200, TOutcome::Done, TOutcome::Done},      {201, TOutcome::Done, TOutcome::Done},
+        {400, TOutcome::ApiLimit, TOutcome::Error}, {401, TOutcome::Error, TOutcome::Error},
+        {403, TOutcome::Error, TOutcome::Error},    {404, TOutcome::Error, TOutcome::Error},
+        {500, TOutcome::Error, TOutcome::Error},    {301, TOutcome::Error, TOutcome::Error},
+        {302, TOutcome::Error, TOutcome::Error},
     };
     for (const TWireCase& c : WireCases()) {
         for (const TStatusCase& s : statuses) {
@@ -185,7 +185,7 @@ TEST(WorkerRequest, UnreachableServerGivesError) {
     settings.ApiURL = settings.TwitterApiURL = settings.MakerURL = nowhere;
     for (const TWireCase& c : WireCases()) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Run(settings), OutcomeError);
+        EXPECT_EQ(c.Run(settings), TOutcome::Error);
     }
 }
 
@@ -193,10 +193,11 @@ TEST(WorkerRequest, UnexpectedBodyIsAParseErrorOnlyWhereTheReplyIsRead) {
     TRecordingServer server([](const httplib::Request&, httplib::Response& response) {
         response.set_content("<html><body>メンテナンス中</body>", "text/html");
     });
-    const std::map<std::string, int> expected = {
-        {"friends", OutcomeParseError},    {"replies", OutcomeParseError}, {"update", OutcomeDone},
-        {"update reply", OutcomeDone},     {"favorite", OutcomeDone},      {"destroy", OutcomeDone},
-        {"rate limit", OutcomeParseError}, {"version", OutcomeDone},
+    const std::map<std::string, TOutcome> expected = {
+        {"friends", TOutcome::ParseError},    {"replies", TOutcome::ParseError},
+        {"update", TOutcome::Done},           {"update reply", TOutcome::Done},
+        {"favorite", TOutcome::Done},         {"destroy", TOutcome::Done},
+        {"rate limit", TOutcome::ParseError}, {"version", TOutcome::Done},
     };
     for (const TWireCase& c : WireCases()) {
         SCOPED_TRACE(c.Name);
@@ -214,7 +215,7 @@ TEST(WorkerRequest, ProxyOnGoesThroughTheProxyWithItsCredentials) {
     settings.ProxyUser = QStringLiteral("puser");
     settings.ProxyPass = QStringLiteral("ppass");
     for (const TWireCase& c : WireCases())
-        EXPECT_EQ(c.Run(settings), OutcomeDone) << c.Name;
+        EXPECT_EQ(c.Run(settings), TOutcome::Done) << c.Name;
 
     EXPECT_TRUE(server.Requests().empty());
     const auto requests = proxy.Requests();
@@ -235,7 +236,7 @@ TEST(WorkerRequest, ProxyOffIgnoresFilledInProxyFields) {
     settings.ProxyUser = QStringLiteral("puser");
     settings.ProxyPass = QStringLiteral("ppass");
     for (const TWireCase& c : WireCases())
-        EXPECT_EQ(c.Run(settings), OutcomeDone) << c.Name;
+        EXPECT_EQ(c.Run(settings), TOutcome::Done) << c.Name;
     EXPECT_TRUE(proxy.Requests().empty());
     EXPECT_EQ(server.Requests().size(), WireCases().size());
 }
@@ -244,7 +245,7 @@ TEST(WorkerRequest, PostMethodSendsAnEmptyPostToTheSameUrl) {
     TRecordingServer server(AnswerWell);
     TRequestSettings settings = ServerSettings(server);
     settings.UsePOSTMethod = true;
-    EXPECT_EQ(RunWorker(new TTwitterReplies(settings)), OutcomeDone);
+    EXPECT_EQ(RunWorker(new TTwitterReplies(settings)), TOutcome::Done);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "POST");

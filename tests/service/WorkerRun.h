@@ -18,11 +18,11 @@ TRequestSettings ServerSettings(const TRecordingServer& server);
 // the outcome it handed back (none when there was no hand-back). inspect sees
 // the worker during the hand-back, on the UI thread.
 template <class W, class Inspect>
-std::optional<int> RunWorker(W* worker, Inspect inspect) {
+std::optional<TOutcome> RunWorker(W* worker, Inspect inspect) {
     QObject receiver;
-    std::optional<int> outcome;
+    std::optional<TOutcome> outcome;
     worker->Receiver = &receiver;
-    worker->OnResult = [&](const auto& finished, int code) {
+    worker->OnResult = [&](const auto& finished, TOutcome code) {
         outcome = code;
         inspect(finished);
     };
@@ -32,6 +32,6 @@ std::optional<int> RunWorker(W* worker, Inspect inspect) {
 }
 
 template <class W>
-std::optional<int> RunWorker(W* worker) {
+std::optional<TOutcome> RunWorker(W* worker) {
     return RunWorker(worker, [](const auto&) {});
 }

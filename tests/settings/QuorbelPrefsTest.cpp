@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ChangedPrefs.h"
 #include "FileHelpers.h"
 #include "IniFile.h"
 #include "OrdinaryRights.h"
@@ -35,78 +36,18 @@ protected:
     QTemporaryDir Dir;
 };
 
-// Every field away from its default, as a user could leave them.
+// Every field away from its default, the ones only the file holds too, with
+// values the file must take care with.
 TQuorbelPrefs Edited(TQuorbelPrefs prefs) {
-    prefs.Username = QStringLiteral("花子");
+    ChangeEverySetting(prefs);
     prefs.Password = QStringLiteral("pass word=;[x]");
-    prefs.Interval = 45;
-    prefs.EnableBalloon = false;
-    prefs.UseProxy = true;
-    prefs.ProxyUser = QStringLiteral("proxyuser");
-    prefs.ProxyPass = QStringLiteral("プロキシ");
-    prefs.ProxyPort = 3128;
-    prefs.ProxyServer = QStringLiteral("proxy.example.jp");
-    prefs.VisibleIcon = false;
-    prefs.ShowUsername = true;
-    prefs.EnableJapanize = true;
-    prefs.AddQuorbelSign = false;
-    prefs.MinimizeOnClose = false;
-    prefs.MinimizeInTaskTray = false;
-    prefs.TopMost = true;
-    prefs.ListFont = {QStringLiteral("IPAゴシック"), 12, 0x00FF0000, 5, 1, 2};
+    prefs.ListFont.Style = TFontDesc::Bold | TFontDesc::Underline;
     prefs.NGWords = {QStringLiteral("広告"), QString(), QStringLiteral("spam")};
     prefs.EnableSort = false;
-    prefs.ListReplyColor = 0x00000080;
-    prefs.ListStatusColor = 0x00123456;
-    prefs.ListDubbleClickMode = 2;
-    prefs.ListReplyToColor = 0xFF000005;
-    prefs.ListReplyToTextColor = 0x00FFFFFF;
-    prefs.ListReplyTextColor = ColorNone;
-    prefs.ListStatusTextColor = 0x00010203;
-    prefs.EnableUpdateBlock = false;
     prefs.StatusDiaplayHeight = 120;
-    prefs.SndReply = true;
-    prefs.SndStatus = true;
-    prefs.SndMessage = true;
-    prefs.EnableUnreadManager = true;
-    prefs.MesInterval = 900;
-    prefs.EnableUpdateReload = true;
-    prefs.UsePOSTMethod = true;
-    prefs.FavMessage = true;
-    prefs.EnableUpdateCheck = false;
-    prefs.EnableConvertTinyURL = true;
-    prefs.ReverseSort = true;
-    prefs.EnableDisplayIcon = true;
-    prefs.EnableAutoUpdate = false;
     prefs.PanelLayout = 3;
-    prefs.MinimizeOnCreate = true;
-    prefs.PopupOnlyReplyToMe = true;
-    prefs.PopupOnlyFavID = true;
-    prefs.PopupOnlyPickup = true;
-    prefs.IDWidth = 150;
-    prefs.AskAddFavorite = false;
-    prefs.EnableP3Key = true;
-    prefs.UpdateWithCTRL = true;
-    prefs.QuorbelMark = QStringLiteral("☆");
-    prefs.EnableHeart = false;
-    prefs.TabMultiLine = true;
     prefs.TabPosition = 3;
-    prefs.VisibleTabIcon = true;
-    prefs.VisibleTabSign = false;
-    prefs.TaskIconNotify = true;
     prefs.SoundSet = QStringLiteral("猫");
-    for (int i = 0; i < NumberedTabCount; ++i) {
-        prefs.PickupWords[i] = {QStringLiteral("語%1").arg(i), QStringLiteral("word")};
-        prefs.FavIDs[i] = {QStringLiteral("user%1").arg(i)};
-        prefs.PickupLabel[i] = QStringLiteral("ラベル%1").arg(i);
-        prefs.FavIDLabel[i] = QStringLiteral("友%1").arg(i);
-        prefs.PickupPopup[i] = i % 2 == 0;
-        prefs.FavIDPopup[i] = i % 2 == 1;
-    }
-    for (int j = 0; j < TabCount; ++j) {
-        prefs.TabDisp[j] = j != TabMessage && j % 3 != 0;
-        prefs.TabIndex[j] = TabCount - 1 - j;
-    }
     return prefs;
 }
 
@@ -131,6 +72,15 @@ TEST_F(QuorbelPrefsTest, AFreshObjectAndAMissingFileGiveTheDefaults) {
     EXPECT_EQ(Loaded(), expected);
     EXPECT_TRUE(Loaded().Username.isEmpty());
     EXPECT_TRUE(Loaded().Password.isEmpty());
+}
+
+// A font size no dialog offers is taken as the largest one it does.
+TEST_F(QuorbelPrefsTest, AHugeListFontSizeIsTheLargestTheDialogTakes) {
+    for (const char* size : {"512", "513", "100000", "2147483647"}) {
+        SCOPED_TRACE(size);
+        WriteBytes(IniPath(), QByteArray("[Option]\nListFontSize=") + size + "\n");
+        EXPECT_EQ(Loaded().ListFont.Size, TFontDesc::MaxSize);
+    }
 }
 
 TEST_F(QuorbelPrefsTest, ReadsAHandEditedFile) {

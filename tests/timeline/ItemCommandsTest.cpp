@@ -123,8 +123,12 @@ TEST(PropertyTextTest, DatesOfAnyYearAreShown) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocaleDateTimeText(QDateTimeToDateTime(c.At)), QString::fromUtf8(c.Text));
-    // The last second the service can send, seen nine hours east of UTC.
-    EXPECT_FALSE(LocaleDateTimeText(EpochToDateTime(253402300799.0, 9)).isEmpty());
+    // The first and last seconds the service can send, seen from the far time
+    // zones, stay within those years.
+    EXPECT_EQ(LocaleDateTimeText(EpochToDateTime(253402300799.0, 14)),
+              QStringLiteral("9999/12/31 23:59:59"));
+    EXPECT_EQ(LocaleDateTimeText(EpochToDateTime(-62135596800.0, -12)),
+              QStringLiteral("0001/01/01"));
 }
 
 // The user's locale writes the date and the long time: its order, its
@@ -195,13 +199,13 @@ TEST(ItemCommandsTest, ADeletionMarksOneRowPerListButTheMessageList) {
 }
 
 TEST(RequestTextsTest, NamesEachOutcome) {
-    EXPECT_EQ(FavoriteRequestTexts.ForOutcome(OutcomeDone), QStringLiteral("イイネ! 追加終了"));
-    EXPECT_EQ(DestroyRequestTexts.ForOutcome(OutcomeApiLimit),
+    EXPECT_EQ(FavoriteRequestTexts.ForOutcome(TOutcome::Done), QStringLiteral("イイネ! 追加終了"));
+    EXPECT_EQ(DestroyRequestTexts.ForOutcome(TOutcome::ApiLimit),
               QStringLiteral("Status削除エラー(API制限)"));
-    EXPECT_EQ(PostRequestTexts.ForOutcome(OutcomeError), QStringLiteral("ステータス送信エラー"));
+    EXPECT_EQ(PostRequestTexts.ForOutcome(TOutcome::Error), QStringLiteral("ステータス送信エラー"));
     // Codes without a text leave the panel alone.
-    EXPECT_EQ(FavoriteRequestTexts.ForOutcome(OutcomeParseError), std::nullopt);
-    EXPECT_EQ(VersionRequestTexts.ForOutcome(OutcomeApiLimit), std::nullopt);
+    EXPECT_EQ(FavoriteRequestTexts.ForOutcome(TOutcome::ParseError), std::nullopt);
+    EXPECT_EQ(VersionRequestTexts.ForOutcome(TOutcome::ApiLimit), std::nullopt);
 }
 
 } // namespace

@@ -51,9 +51,10 @@ TEST(NoticeTest, TheBalloonShowsServerTextAsDrawn) {
     TTimelineFixture f;
     f.Merge({{1, "x", "old"}});
     f.Merge({{2, "x", "old2"}});
-    const TMergeResult r =
-        f.Merge({{3, "spoofu", QStringLiteral("bidi \u202Egnp.exe\u202C\uE63E")}});
-    EXPECT_EQ(r.BalloonText, QStringLiteral("spoofu : bidi gnp.exe☀\r\n"));
+    const TMergeResult r = f.Merge({{3, "spoofu", QStringLiteral("bidi \u202Egnp.exe\u202C\uE63E")},
+                                    {4, "gyou", QStringLiteral("一行目\r\n二行目\x07")}});
+    // Its line ends stay, each drawn as one; other controls go.
+    EXPECT_EQ(r.BalloonText, QStringLiteral("spoofu : bidi gnp.exe☀\r\ngyou : 一行目\n二行目\r\n"));
 }
 
 TEST(NoticeTest, RepliesAtStartUpCanRaiseABalloonWithoutMarks) {

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "ChildProcess.h"
 
@@ -14,8 +15,11 @@
 class TSessionBus final {
 public:
     // hostArgs: snihost's (--markup). Without withHost the bus starts bare:
-    // a desktop whose panel comes later.
-    explicit TSessionBus(const QStringList& hostArgs = {}, bool withHost = true);
+    // a desktop whose panel comes later. notificationServer: a program the
+    // bus starts when the notification server is first called (D-Bus
+    // activation), as desktops have it; by default the bus starts none.
+    explicit TSessionBus(const QStringList& hostArgs = {}, bool withHost = true,
+                         const QString& notificationServer = {});
     ~TSessionBus();
 
     // Starts the host (again); empty when it runs, else why it does not.
@@ -30,6 +34,7 @@ public:
     QJsonObject NextEvent(int msecs);
 
 private:
+    QTemporaryDir Config;
     std::unique_ptr<TChildProcess> Daemon;
     std::unique_ptr<TChildProcess> Host; // after Daemon: goes first
     QString FAddress;

@@ -87,21 +87,31 @@ TEST(DrawnTextTest, LeavesOutBidiControlsAndMapsPositions) {
 
 TEST(DrawnTextTest, LeavesOutControlCharactersAndCopiesThem) {
     const QString nul(QChar(0));
+    using enum TDrawnText::TLines;
     const struct {
         QString Source;
+        TDrawnText::TLines Lines;
         QString Drawn;
     } cases[] = {
-        {QStringLiteral("ta\nro"), QStringLiteral("taro")},
-        {QStringLiteral("a\tb\r\nc"), QStringLiteral("abc")},
-        {QStringLiteral("x") + nul + QStringLiteral("y"), QStringLiteral("xy")},
-        {QStringLiteral("\x1B[31m\x7F\u0085\u009F!"), QStringLiteral("[31m!")},
-        {QStringLiteral("\u00A0\u00E9 \u3042"), QStringLiteral("\u00A0\u00E9 \u3042")},
+        {QStringLiteral("ta\nro"), One, QStringLiteral("taro")},
+        {QStringLiteral("a\tb\r\nc"), One, QStringLiteral("abc")},
+        {QStringLiteral("x") + nul + QStringLiteral("y"), One, QStringLiteral("xy")},
+        {QStringLiteral("\x1B[31m\x7F\u0085\u009F!"), One, QStringLiteral("[31m!")},
+        {QStringLiteral("\u00A0\u00E9 \u3042"), One, QStringLiteral("\u00A0\u00E9 \u3042")},
+        // A row stays one line: the separators become blanks.
+        {QStringLiteral("上\u2028下\u2029了"), One, QStringLiteral("上 下 了")},
+        // Several lines: each line end is one line feed, other controls go.
+        {QStringLiteral("一行目\r\n二行目\r三行目\n四\t行目"), Several,
+         QStringLiteral("一行目\n二行目\n三行目\n四行目")},
+        {QStringLiteral("上\u2028下\u2029了"), Several, QStringLiteral("上\u2028下\u2029了")},
+        {QStringLiteral("\r\r\n\n"), Several, QStringLiteral("\n\n\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source.toStdString());
-        const TDrawnText drawn(c.Source);
+        const TDrawnText drawn(c.Source, c.Lines);
         EXPECT_EQ(drawn.Text(), c.Drawn);
-        EXPECT_EQ(IsDrawnAsStored(c.Source), c.Source == c.Drawn);
+        if (c.Lines == One)
+            EXPECT_EQ(IsDrawnAsStored(c.Source), c.Source == c.Drawn);
         EXPECT_EQ(drawn.CopyText(0, drawn.Text().size()), c.Source);
     }
     const TDrawnText id(QStringLiteral("ta\nro"));

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include "OrdinaryRights.h"
 
 namespace {
 
@@ -43,6 +49,25 @@ TEST(WriteFileAtomicallyTest, ReplacesWholeFileOrNothing) {
     EXPECT_EQ(WriteFileAtomically(path + "/x.ini", "data"),
               QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
+}
+
+// Qt's translation has words of its own for a refused write; the reason is
+// the system's, as for every other failure.
+TEST(WriteFileAtomicallyTest, AReasonIsTheSystemsWhateverQtTranslates) {
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qt);
+    QTemporaryDir dir;
+    ASSERT_TRUE(TOrdinaryRights::Own(dir.path()));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    std::optional<QString> reason;
+    {
+        const TOrdinaryRights rights;
+        reason = WriteFileAtomically(dir.filePath(QStringLiteral("a.ini")), "data");
+    }
+    QCoreApplication::removeTranslator(&qt);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EACCES)));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const QString CheckUpdateName = QStringLiteral("ActionHelpCheckUpdate");
 // Starts the worker; false when no thread could be made for it (it is gone then).
 template <class TWorkerClass>
 bool StartWorker(TWorkerClass* worker, QObject* receiver,
-                 std::function<void(const TWorkerClass&, int)> onResult) {
+                 std::function<void(const TWorkerClass&, TOutcome)> onResult) {
     worker->OnResult = std::move(onResult);
     worker->Receiver = receiver;
     try {
@@ -61,16 +61,17 @@ void THelpCommands::ActionHelpCheckUpdateExecute() {
 void THelpCommands::CheckVersion() {
     Window.ShowStatus(QStringLiteral("バージョン確認中..."));
     auto* worker = new TQuorbelVersion(TRequestSettings::FromPrefs(Window.Prefs()));
-    if (!StartWorker<TQuorbelVersion>(
-            worker, this,
-            [this](const TQuorbelVersion& done, int outcome) { CheckVersionDone(done, outcome); }))
+    if (!StartWorker<TQuorbelVersion>(worker, this,
+                                      [this](const TQuorbelVersion& done, TOutcome outcome) {
+                                          CheckVersionDone(done, outcome);
+                                      }))
         Window.ShowStatus(QStringLiteral("バージョン確認エラー"));
 }
 
-void THelpCommands::CheckVersionDone(const TQuorbelVersion& worker, int outcome) {
-    if (outcome == OutcomeDone)
+void THelpCommands::CheckVersionDone(const TQuorbelVersion& worker, TOutcome outcome) {
+    if (outcome == TOutcome::Done)
         Window.ShowStatus(QStringLiteral("バージョン確認終了"));
-    else if (outcome == OutcomeError)
+    else if (outcome == TOutcome::Error)
         Window.ShowStatus(QStringLiteral("バージョン確認エラー"));
     if (IsNewerVersion(worker.Version))
         Parts.Notice.Announce(worker.Version);
@@ -87,13 +88,14 @@ void THelpCommands::GetRateLimit() {
     auto* worker = new TTwitterRateLimit(TRequestSettings::FromPrefs(prefs));
     worker->StartDelay = 0;
     // A query that cannot start shows nothing, as a failed one does.
-    StartWorker<TTwitterRateLimit>(
-        worker, this,
-        [this](const TTwitterRateLimit& done, int outcome) { GetRateLimitDone(done, outcome); });
+    StartWorker<TTwitterRateLimit>(worker, this,
+                                   [this](const TTwitterRateLimit& done, TOutcome outcome) {
+                                       GetRateLimitDone(done, outcome);
+                                   });
 }
 
-void THelpCommands::GetRateLimitDone(const TTwitterRateLimit& worker, int outcome) {
-    if (outcome == OutcomeDone)
+void THelpCommands::GetRateLimitDone(const TTwitterRateLimit& worker, TOutcome outcome) {
+    if (outcome == TOutcome::Done)
         Parts.ShowRateLimit(RateLimitText(worker.HourlyLimit));
 }
 

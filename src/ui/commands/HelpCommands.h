@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Outcome.h"
+
 class TQuorbelVersion;
 class TTwitterRateLimit;
 class TVersionNotice;
@@ -37,8 +39,8 @@ public:
 private:
     // Disables the command's menu entry until the next tick of TimerDM, then checks.
     void ActionHelpCheckUpdateExecute();
-    void CheckVersionDone(const TQuorbelVersion& worker, int outcome);
-    void GetRateLimitDone(const TTwitterRateLimit& worker, int outcome);
+    void CheckVersionDone(const TQuorbelVersion& worker, TOutcome outcome);
+    void GetRateLimitDone(const TTwitterRateLimit& worker, TOutcome outcome);
     void ButtonVersionUpClick();
 
     TWindowHooks& Window;

@@ -143,7 +143,7 @@ void TItemCommandHandler::CreateFavorite() {
     Window.ShowStatus(FavoriteRequestTexts.Start);
     auto* worker = new TTwitterFavorite(TRequestSettings::FromPrefs(Window.Prefs()));
     worker->StatusRid = row->Item->Rid;
-    worker->OnResult = [this](const TTwitterFavorite&, int outcome) {
+    worker->OnResult = [this](const TTwitterFavorite&, TOutcome outcome) {
         if (const std::optional<QString> text = FavoriteRequestTexts.ForOutcome(outcome))
             Window.ShowStatus(*text);
     };
@@ -164,7 +164,7 @@ void TItemCommandHandler::DestroyStatus() {
     Window.ShowStatus(DestroyRequestTexts.Start);
     auto* worker = new TTwitterDestroy(TRequestSettings::FromPrefs(Window.Prefs()));
     worker->StatusID = row->Item->ID;
-    worker->OnResult = [this](const TTwitterDestroy& done, int outcome) {
+    worker->OnResult = [this](const TTwitterDestroy& done, TOutcome outcome) {
         DestroyStatusDone(done, outcome);
     };
     worker->Receiver = this;
@@ -172,8 +172,8 @@ void TItemCommandHandler::DestroyStatus() {
         Window.ShowStatus(DestroyRequestTexts.Error);
 }
 
-void TItemCommandHandler::DestroyStatusDone(const TTwitterDestroy& worker, int outcome) {
-    if (outcome == OutcomeDone)
+void TItemCommandHandler::DestroyStatusDone(const TTwitterDestroy& worker, TOutcome outcome) {
+    if (outcome == TOutcome::Done)
         MarkDeleted(Window.Lists(), worker.StatusID);
     if (const std::optional<QString> text = DestroyRequestTexts.ForOutcome(outcome))
         Window.ShowStatus(*text);

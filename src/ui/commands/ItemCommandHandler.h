@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ItemCommands.h"
+#include "Outcome.h"
 
 class TMessageBoxes;
 class TTwitterDestroy;
@@ -40,7 +41,7 @@ private:
     void ActionCreateFavoriteExecute();
     void ActionDestroyExecute();
     void ActionPropertyExecute();
-    void DestroyStatusDone(const TTwitterDestroy& worker, int outcome);
+    void DestroyStatusDone(const TTwitterDestroy& worker, TOutcome outcome);
     bool HasAccount() const;
 
     TWindowHooks& Window;

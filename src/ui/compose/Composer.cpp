@@ -18,7 +18,6 @@
 #include "RequestSettings.h"
 #include "RequestTexts.h"
 #include "StatusListView.h"
-#include "TextShaping.h"
 #include "TwitterUpdate.h"
 #include "Urls.h"
 #include "WindowHooks.h"
@@ -46,12 +45,6 @@ QString CounterName(qsizetype length, bool tooLong) {
            (tooLong ? QStringLiteral("、長すぎて送れません") : QString());
 }
 
-// The caption names the reply's author as the service gave the ID.
-void SetCaption(QCheckBox& box, const QString& caption) {
-    box.setText(caption);
-    SetShaping(box, NeedsShaping(caption));
-}
-
 } // namespace
 
 TComposer::TComposer(TWindowHooks& window, QWidget* parent)
@@ -65,7 +58,6 @@ TComposer::TComposer(TWindowHooks& window, QWidget* parent)
     CheckBoxRes->setGeometry(8, 0, CheckBoxWidth, 17);
     ReplyCaptionWidth = CheckBoxRes->sizeHint().width();
     FEditStatus->setObjectName(QStringLiteral("EditStatus"));
-    SetShaping(*FEditStatus, true);
     FEditStatus->setGeometry(8, 24, 257, 20);
     FEditStatus->installEventFilter(this);
     LabelStatusLength->setObjectName(QStringLiteral("LabelStatusLength"));
@@ -183,9 +175,10 @@ void TComposer::PostStatus() {
     const TQuorbelPrefs& prefs = Window.Prefs();
     if (prefs.Username.isEmpty() || prefs.Password.isEmpty())
         return;
-    const QByteArray replyRid = CheckBoxRes->isChecked() ? FReplyRid : QByteArray();
+    const bool reply = CheckBoxRes->isChecked() && FReplyRid;
+    const QByteArray replyRid = reply ? *FReplyRid : QByteArray();
     // Sent without its rid the reply would turn into a plain status; the text stays.
-    if (!replyRid.isEmpty() && !IsPlainRid(replyRid)) {
+    if (reply && !IsPlainRid(replyRid)) {
         Window.ShowStatus(UnhandledStatusText);
         return;
     }
@@ -199,7 +192,7 @@ void TComposer::PostStatus() {
     worker->Status = PostStatusField(text, prefs);
     worker->RawText = text;
     worker->ReplyStatusRid = replyRid;
-    worker->OnResult = [this](const TTwitterUpdate& done, int outcome) {
+    worker->OnResult = [this](const TTwitterUpdate& done, TOutcome outcome) {
         PostStatusDone(done, outcome);
     };
     worker->Receiver = this;
@@ -213,10 +206,10 @@ void TComposer::PostStatus() {
     }
 }
 
-void TComposer::PostStatusDone(const TTwitterUpdate& worker, int outcome) {
+void TComposer::PostStatusDone(const TTwitterUpdate& worker, TOutcome outcome) {
     if (const std::optional<QString> text = PostRequestTexts.ForOutcome(outcome))
         Window.ShowStatus(*text);
-    if (outcome == OutcomeDone) {
+    if (outcome == TOutcome::Done) {
         FPostHistory.Add(worker.RawText);
         // A text typed while the post ran stays.
         if (FEditStatus->text() == worker.RawText)
@@ -231,9 +224,9 @@ void TComposer::PostStatusDone(const TTwitterUpdate& worker, int outcome) {
 }
 
 void TComposer::ResetReplyTarget() {
-    FReplyRid.clear();
+    FReplyRid.reset();
     FReplyUserID.clear();
-    SetCaption(*CheckBoxRes, ReplyCaption);
+    CheckBoxRes->setText(ReplyCaption);
     CheckBoxRes->setToolTip(QString());
     CheckBoxRes->setAccessibleDescription(QString());
     CheckBoxRes->setChecked(false);
@@ -259,7 +252,7 @@ void TComposer::ActionReplyExecute() {
                                            row->StateIndex == StateHeart, enableHeart));
         FReplyRid = item.Rid;
         FReplyUserID = item.UserID;
-        SetCaption(*CheckBoxRes, ReplyCaption + QStringLiteral(" @") + DrawnText(FReplyUserID));
+        CheckBoxRes->setText(ReplyCaption + QStringLiteral(" @") + DrawnText(FReplyUserID));
         // Shown as the text it is, never as markup.
         CheckBoxRes->setToolTip(Qt::convertFromPlainText(DrawnText(item.Text)));
         // A screen reader would read the tip's markup aloud.

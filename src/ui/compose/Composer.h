@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
 
+#include "Outcome.h"
 #include "PostText.h"
 
 class QCheckBox;
@@ -27,7 +29,7 @@ public:
 
     QLineEdit* EditStatus() const { return FEditStatus; }
     const TPostHistory& PostHistory() const { return FPostHistory; }
-    QString ReplyRid() const { return QString::fromUtf8(FReplyRid); }
+    QString ReplyRid() const { return QString::fromUtf8(FReplyRid.value_or(QByteArray())); }
     QString ReplyUserID() const { return FReplyUserID; }
     // Connects ActionReply, ActionDirectMessage and ActionAddPeriod.
     void ConnectCommands(TCommandSet& commands);
@@ -54,7 +56,7 @@ private:
     // True when the key was a send key and is used up.
     bool EditStatusKeyPress(const QKeyEvent& key);
     void EditStatusKeyDown(const QKeyEvent& key);
-    void PostStatusDone(const TTwitterUpdate& worker, int outcome);
+    void PostStatusDone(const TTwitterUpdate& worker, TOutcome outcome);
     void UpdateButtonState();
     void ResetReplyTarget();
     // Focus in the edit, the caret at the end, nothing selected.
@@ -69,7 +71,7 @@ private:
     QPalette CounterPalette;
     int ReplyCaptionWidth;
 
-    QByteArray FReplyRid;
+    std::optional<QByteArray> FReplyRid; // none: no status to reply to
     QString FReplyUserID;
     TPostHistory FPostHistory;
 };

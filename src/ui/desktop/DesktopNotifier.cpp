@@ -38,7 +38,10 @@ TDesktopNotifier::TDesktopNotifier(QObject* parent) : QObject(parent) {
 
 bool TDesktopNotifier::IsAvailable() const {
     const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(Service);
+    // A server the bus starts with the first notification (dunst, mako and
+    // many desktops' own) is as good as one that runs.
+    return bus && (bus->isServiceRegistered(Service) ||
+                   bus->activatableServiceNames().value().contains(Service));
 }
 
 bool TDesktopNotifier::ReadsMarkup() {

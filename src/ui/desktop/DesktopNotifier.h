@@ -13,7 +13,8 @@ class TDesktopNotifier final : public QObject {
 public:
     explicit TDesktopNotifier(QObject* parent = nullptr);
 
-    // True while a notification server owns its name on the session bus.
+    // True while a notification server owns its name on the session bus, or
+    // the bus can start one.
     bool IsAvailable() const;
     // Lines end in "\r\n" as the balloon's text does; the server gets them
     // joined with "\n", escaped where it reads markup.

@@ -18,6 +18,10 @@ void TSystemTrayIcon::WatchDesktop() {
     Hosts = new TTrayHostWatch(this);
     connect(Notifier, &TDesktopNotifier::Activated, this, &TTrayIcon::Activated);
     connect(Hosts, &TTrayHostWatch::HostAppeared, this, &TSystemTrayIcon::HostAppeared);
+    connect(Hosts, &TTrayHostWatch::HostVanished, this, [this] {
+        if (Icon && !Hosts->HostPresent())
+            emit HostLost();
+    });
 }
 
 TSystemTrayIcon::~TSystemTrayIcon() = default;

@@ -23,8 +23,12 @@ constexpr int BusMsecs = 1000;
 TTrayHostWatch::TTrayHostWatch(QObject* parent)
     : QObject(parent),
       Watcher(new QDBusServiceWatcher(WatcherService, QDBusConnection::sessionBus(),
-                                      QDBusServiceWatcher::WatchForRegistration, this)) {
+                                      QDBusServiceWatcher::WatchForRegistration |
+                                          QDBusServiceWatcher::WatchForUnregistration,
+                                      this)) {
     connect(Watcher, &QDBusServiceWatcher::serviceRegistered, this, &TTrayHostWatch::HostAppeared);
+    connect(Watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            &TTrayHostWatch::HostVanished);
     // A panel may take the watcher's name before its host shows anything.
     QDBusConnection::sessionBus().connect(WatcherService, WatcherPath, WatcherService,
                                           QStringLiteral("StatusNotifierHostRegistered"), this,
@@ -36,6 +40,7 @@ TTrayHostWatch::TTrayHostWatch(QObject* parent)
         // Qt listens to the root window's structure events: a new tray's
         // MANAGER message arrives with them.
         qGuiApp->installNativeEventFilter(this);
+        WatchXEmbedTray();
     }
 }
 
@@ -56,6 +61,20 @@ bool TTrayHostWatch::StatusNotifierPresent() const {
            reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
+void TTrayHostWatch::WatchXEmbedTray() {
+    xcb_connection_t* connection = X11Connection();
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, TraySelection), nullptr);
+    TrayWindow = reply ? reply->owner : XCB_WINDOW_NONE;
+    std::free(reply);
+    if (TrayWindow == XCB_WINDOW_NONE)
+        return;
+    // Its destruction reaches this connection, and so the filter below.
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, TrayWindow, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection);
+}
+
 bool TTrayHostWatch::XEmbedTrayPresent() const {
     xcb_connection_t* connection = X11Connection();
     if (!connection || TraySelection == 0)
@@ -71,10 +90,25 @@ bool TTrayHostWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-        return false;
-    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-    if (client->type == Manager && client->format == 32 && client->data.data32[1] == TraySelection)
-        emit HostAppeared();
+    switch (event->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->type == Manager && client->format == 32 &&
+            client->data.data32[1] == TraySelection) {
+            WatchXEmbedTray();
+            emit HostAppeared();
+        }
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        if (static_cast<const xcb_destroy_notify_event_t*>(message)->window == TrayWindow &&
+            TrayWindow != XCB_WINDOW_NONE) {
+            TrayWindow = XCB_WINDOW_NONE;
+            emit HostVanished();
+        }
+        break;
+    default:
+        break;
+    }
     return false; // Qt's own tray icon listens too
 }

@@ -26,13 +26,20 @@ public:
 signals:
     // A host started, or started again after it ended.
     void HostAppeared();
+    // A host ended (the panel crashed, or its session part logged out);
+    // another may still be there.
+    void HostVanished();
 
 protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
 
 private:
+    // Asks the X server for the end of the XEmbed tray's window.
+    void WatchXEmbedTray();
+
     QDBusServiceWatcher* Watcher;
     // X11 atoms: the tray's selection and the message announcing its owner.
     uint32_t TraySelection = 0;
     uint32_t Manager = 0;
+    uint32_t TrayWindow = 0; // the tray's window whose end is watched
 };

@@ -28,4 +28,6 @@ signals:
     void Activated(const QString& activationToken);
     // The menu entry "終了(&X)".
     void ExitRequested();
+    // The notification area that showed the icon went away, and none is left.
+    void HostLost();
 };

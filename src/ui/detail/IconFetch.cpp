@@ -26,5 +26,5 @@ void TIconFetch::Execute() {
         NotifyResult(OutcomeOf(error));
         return;
     }
-    NotifyResult(Picture.isNull() ? OutcomeParseError : OutcomeDone);
+    NotifyResult(Picture.isNull() ? TOutcome::ParseError : TOutcome::Done);
 }

@@ -44,7 +44,7 @@ void TIconView::Load(const QString& url) {
         return;
     auto* worker = new TIconFetch(TRequestSettings::FromPrefs(Prefs), url, ratio);
     worker->Receiver = this;
-    worker->OnResult = [this](const TIconFetch& done, int) { FetchDone(done); };
+    worker->OnResult = [this](const TIconFetch& done, TOutcome) { FetchDone(done); };
     try {
         worker->Start();
         Loading.insert(url);

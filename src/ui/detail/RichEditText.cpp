@@ -13,7 +13,6 @@
 
 #include "EmojiFace.h"
 #include "RichTextAccessible.h"
-#include "TextShaping.h"
 
 namespace {
 
@@ -49,8 +48,7 @@ TRichEditText::TRichEditText(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TRichEditText::SetText(const QString& text) {
-    Shown = TDrawnText(text);
-    SetShaping(*this, NeedsShaping(Shown.Text()));
+    Shown = TDrawnText(text, TDrawnText::TLines::Several);
     setPlainText(Shown.Text());
     HighlightLinks();
 }

@@ -1,9 +1,5 @@
 #include "PrefsCommand.h"
 
-#include <algorithm>
-#include <limits>
-
-#include <QTimer>
 #include <QUrl>
 
 #include "DetailPane.h"
@@ -28,20 +24,6 @@ using P = TQuorbelPrefs;
 template <class... TFields>
 void Take(TQuorbelPrefs& prefs, const TQuorbelPrefs& chosen, TFields... fields) {
     ((prefs.*fields = chosen.*fields), ...);
-}
-
-// A changed period restarts a running timer, so its next tick is a full
-// period away; an unchanged one leaves it running as it was. startStopped: a
-// stopped timer starts too (one that is off while a fetch runs must not).
-void Retime(QTimer& timer, int seconds, bool startStopped) {
-    const int period =
-        int(std::clamp<qint64>(qint64(seconds) * 1000, 1, std::numeric_limits<int>::max()));
-    if (period == timer.interval() && (timer.isActive() || !startStopped))
-        return;
-    if (timer.isActive() || startStopped)
-        timer.start(period);
-    else
-        timer.setInterval(period);
 }
 
 const QString WriteErrorTitle = QStringLiteral("書き込みエラー");
@@ -98,7 +80,7 @@ void TPrefsCommand::Execute(bool firstRunMode) {
 void TPrefsCommand::Apply(const TQuorbelPrefs& chosen) {
     TQuorbelPrefs& prefs = Window.Prefs();
     Take(prefs, chosen, &P::Interval);
-    Retime(Parts.TimerMain, prefs.Interval, false);
+    Parts.RetimeFetches();
     Take(prefs, chosen, &P::EnableBalloon, &P::UseProxy, &P::ProxyServer, &P::ProxyUser,
          &P::ProxyPass, &P::ProxyPort);
     Take(prefs, chosen, &P::VisibleIcon);
@@ -127,7 +109,7 @@ void TPrefsCommand::Apply(const TQuorbelPrefs& chosen) {
     Take(prefs, chosen, &P::ListDubbleClickMode, &P::EnableUpdateBlock, &P::EnableUnreadManager,
          &P::SndStatus, &P::SndReply, &P::SndMessage, &P::SoundSet, &P::EnableUpdateReload);
     Take(prefs, chosen, &P::MesInterval);
-    Retime(Parts.TimerDM, prefs.MesInterval, true);
+    Parts.RetimeFetches();
     Take(prefs, chosen, &P::UsePOSTMethod, &P::FavMessage, &P::EnableUpdateCheck,
          &P::EnableConvertTinyURL, &P::ReverseSort, &P::EnableDisplayIcon, &P::EnableAutoUpdate,
          &P::PanelLayout, &P::MinimizeOnCreate, &P::PopupOnlyReplyToMe, &P::PopupOnlyFavID,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -8,7 +9,6 @@
 
 #include "TabOrderList.h"
 
-class QTimer;
 class TDetailPane;
 class TMessageBoxes;
 class TPageControlList;
@@ -28,8 +28,8 @@ public:
     struct TWindowParts {
         TPageControlList& Tabs;
         TDetailPane& Detail;
-        QTimer& TimerMain;
-        QTimer& TimerDM;
+        // Gives the refresh timers the settings' periods.
+        std::function<void()> RetimeFetches;
         TTrayIcon& Tray;
         QStringList SoundFolders; // hold the sound sets the dialog offers
     };

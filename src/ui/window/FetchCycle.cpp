@@ -19,23 +19,28 @@
 namespace {
 
 // A period in seconds; 0 or less leaves the timer off, as a zero-period
-// timer would fire without pause.
-void StartTimerSeconds(QTimer* timer, int seconds) {
+// timer would fire without pause. A changed period restarts a running timer,
+// so its next tick is a full period away; an unchanged one leaves it running
+// as it was. A stopped timer starts only when mayStart.
+void SetPeriod(QTimer& timer, int seconds, bool mayStart) {
     if (seconds <= 0) {
-        timer->stop();
+        timer.stop();
         return;
     }
-    timer->start(int(std::min<qint64>(qint64(seconds) * 1000, std::numeric_limits<int>::max())));
+    const int period =
+        int(std::min<qint64>(qint64(seconds) * 1000, std::numeric_limits<int>::max()));
+    if (timer.isActive() ? period != timer.interval() : mayStart)
+        timer.start(period);
 }
 
 // The status-bar text of a failed fetch; empty for an outcome that shows none.
-QString FetchFailureText(const QString& kind, int outcome) {
+QString FetchFailureText(const QString& kind, TOutcome outcome) {
     switch (outcome) {
-    case OutcomeError:
+    case TOutcome::Error:
         return kind + QStringLiteral("取得エラー");
-    case OutcomeApiLimit:
+    case TOutcome::ApiLimit:
         return kind + QStringLiteral("取得エラー(API制限)");
-    case OutcomeParseError:
+    case TOutcome::ParseError:
         return kind + QStringLiteral("XMLパースエラー");
     default:
         return {};
@@ -45,8 +50,9 @@ QString FetchFailureText(const QString& kind, int outcome) {
 } // namespace
 
 TFetchCycle::TFetchCycle(QObject* parent, TWindowParts parts)
-    : QObject(parent), Parts(std::move(parts)), IconList(std::make_shared<TIconList>()),
-      FTimerMain(new QTimer(this)), FTimerDM(new QTimer(this)) {
+    : QObject(parent), Parts(std::move(parts)), Friends{KindTimeline}, Replies{KindReplies},
+      IconList(std::make_shared<TIconList>()), FTimerMain(new QTimer(this)),
+      FTimerDM(new QTimer(this)) {
     setObjectName(QStringLiteral("FetchCycle"));
     FTimerMain->setObjectName(QStringLiteral("TimerMain"));
     connect(FTimerMain, &QTimer::timeout, this, &TFetchCycle::TimerMainTimer);
@@ -54,44 +60,53 @@ TFetchCycle::TFetchCycle(QObject* parent, TWindowParts parts)
 }
 
 void TFetchCycle::Start() {
-    StartTimerSeconds(FTimerMain, Parts.Prefs.Interval);
+    Retime();
     StartFriendsFetch(0);
-    StartTimerSeconds(FTimerDM, Parts.Prefs.MesInterval);
     StartRepliesFetch(0);
 }
 
+void TFetchCycle::Retime() {
+    // The timeline timer stays off while a timeline fetch runs; its end starts it.
+    SetPeriod(*FTimerMain, Parts.Prefs.Interval, !Friends.Running);
+    SetPeriod(*FTimerDM, Parts.Prefs.MesInterval, true);
+}
+
 void TFetchCycle::StartFriendsFetch(int delay) {
-    if (!HasAccount())
-        return;
-    // Two fetches side by side would only pile up on a server that hangs.
-    if (FriendsFetchRunning) {
-        FriendsFetchWanted = true;
-        return;
-    }
-    Parts.ShowStatus(KindTimeline + QStringLiteral("取得中..."));
-    auto* worker = new TTwitterFriends(TRequestSettings::FromPrefs(Parts.Prefs));
-    worker->OnResult = [this](const TTwitterFetch& done, int outcome) {
-        FriendsFetchRunning = false;
-        FetchDone(done, outcome, KindTimeline);
-        if (std::exchange(FriendsFetchWanted, false))
-            StartFriendsFetch(0);
-    };
     // A fetch that could not start brings no result to switch the timer on again.
-    if (StartFetch(worker, delay, KindTimeline)) {
-        FriendsFetchRunning = true;
+    if (MayStart(Friends) &&
+        Launch(Friends, new TTwitterFriends(TRequestSettings::FromPrefs(Parts.Prefs)), delay,
+               &TFetchCycle::StartFriendsFetch))
         FTimerMain->stop();
-    }
 }
 
 void TFetchCycle::StartRepliesFetch(int delay) {
+    if (MayStart(Replies))
+        Launch(Replies, new TTwitterReplies(TRequestSettings::FromPrefs(Parts.Prefs)), delay,
+               &TFetchCycle::StartRepliesFetch);
+}
+
+bool TFetchCycle::MayStart(TFetchSlot& slot) {
     if (!HasAccount())
-        return;
-    Parts.ShowStatus(KindReplies + QStringLiteral("取得中..."));
-    auto* worker = new TTwitterReplies(TRequestSettings::FromPrefs(Parts.Prefs));
-    worker->OnResult = [this](const TTwitterFetch& done, int outcome) {
-        FetchDone(done, outcome, KindReplies);
+        return false;
+    // Two fetches side by side would only pile up on a server that hangs.
+    if (slot.Running) {
+        slot.Wanted = true;
+        return false;
+    }
+    Parts.ShowStatus(slot.Kind + QStringLiteral("取得中..."));
+    return true;
+}
+
+bool TFetchCycle::Launch(TFetchSlot& slot, TTwitterFetch* worker, int delay,
+                         void (TFetchCycle::*again)(int)) {
+    worker->OnResult = [this, &slot, again](const TTwitterFetch& done, TOutcome outcome) {
+        slot.Running = false;
+        FetchDone(done, outcome, slot.Kind);
+        if (std::exchange(slot.Wanted, false))
+            (this->*again)(0);
     };
-    StartFetch(worker, delay, KindReplies);
+    slot.Running = StartFetch(worker, delay, slot.Kind);
+    return slot.Running;
 }
 
 bool TFetchCycle::HasAccount() const {
@@ -119,9 +134,9 @@ bool TFetchCycle::StartFetch(TTwitterFetch* worker, int delay, const QString& ki
     return true;
 }
 
-void TFetchCycle::FetchDone(const TTwitterFetch& worker, int outcome, const QString& kind) {
+void TFetchCycle::FetchDone(const TTwitterFetch& worker, TOutcome outcome, const QString& kind) {
     EnableTimerMain();
-    if (outcome == OutcomeDone) {
+    if (outcome == TOutcome::Done) {
         Parts.MergeStatuses(worker.Friends, kind);
         // The parse and the merge free most of what they took, and the
         // finished request goes once this returns. The program spends most of
@@ -137,8 +152,7 @@ void TFetchCycle::FetchDone(const TTwitterFetch& worker, int outcome, const QStr
 void TFetchCycle::EnableTimerMain() {
     // An enabled timer runs on undisturbed; one that was off starts a full
     // period, but not while a timeline fetch still runs (a replies result).
-    if (!FriendsFetchRunning && !FTimerMain->isActive() && Parts.Prefs.Interval > 0)
-        StartTimerSeconds(FTimerMain, Parts.Prefs.Interval);
+    SetPeriod(*FTimerMain, Parts.Prefs.Interval, !Friends.Running);
 }
 
 void TFetchCycle::TimerMainTimer() {

@@ -39,7 +39,6 @@
 #include "StatusListView.h"
 #include "StatusRowDelegate.h"
 #include "TabRebuild.h"
-#include "TextShaping.h"
 #include "TrayIcon.h"
 #include "VersionNotice.h"
 #include "WindowPlacement.h"
@@ -70,15 +69,12 @@ TFormMain::TFormMain(TFormQuorbelMain& owner, TProgramFiles files,
       ImageListHit(HitMarkPicture(qApp->devicePixelRatio())),
       FLists(std::make_unique<TStatusLists>()) {
     setObjectName(QStringLiteral("FormMain"));
-    // The window's captions need no shaper; the controls that show the
-    // service's or the user's text decide for their text.
-    SetShaping(*this, false);
     Owner.SetMainForm(this);
     CreateControls();
     CreateCommands();
     FPrefsCommand =
-        new TPrefsCommand(*this, {*PageControlList, *PanelDetail, Fetches->TimerMain(),
-                                  Fetches->TimerDM(), Owner.TrayIconMain(), Files.SoundFolders});
+        new TPrefsCommand(*this, {*PageControlList, *PanelDetail, [this] { Fetches->Retime(); },
+                                  Owner.TrayIconMain(), Files.SoundFolders});
     connect(FCommands->Create(QStringLiteral("ActionExecutePrefs")), &QAction::triggered,
             FPrefsCommand, [this] { FPrefsCommand->Execute(); });
     new THelpCommands(*this, {*PanelVersionUp, [this](const QString& text) {

@@ -8,6 +8,11 @@ TFormQuorbelMain::TFormQuorbelMain(std::unique_ptr<TTrayIcon> tray, QObject* par
     setObjectName(QStringLiteral("FormQuorbelMain"));
     connect(Tray.get(), &TTrayIcon::Activated, this, &TFormQuorbelMain::ShowMainForm);
     connect(Tray.get(), &TTrayIcon::ExitRequested, this, &TFormQuorbelMain::Close);
+    // A window hidden in the tray would be out of reach without it.
+    connect(Tray.get(), &TTrayIcon::HostLost, this, [this] {
+        if (MainForm && !MainForm->isVisible())
+            ShowMainForm(QString());
+    });
 }
 
 TFormQuorbelMain::~TFormQuorbelMain() = default;

@@ -1,23 +1,50 @@
 #include "WindowPlacement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+
+// Beyond every desktop yet far from int's limits: a frame made of stored
+// numbers, however large, cannot overflow.
+constexpr int FarAway = 1 << 24;
+
+QSize StoredSize(const QWidget& window, const TFormPlacement& placement) {
+    if (placement.Width <= 0 || placement.Height <= 0)
+        return window.size();
+    return {std::min(placement.Width, FarAway), std::min(placement.Height, FarAway)};
+}
+
+} // namespace
+
 void ApplyPlacement(QWidget& window, const TFormPlacement& placement) {
-    if (placement.Width > 0 && placement.Height > 0)
-        window.resize(placement.Width, placement.Height);
+    const QSize size = StoredSize(window, placement);
+    // A position on a screen that is no longer there would hide the window.
+    const QScreen* screen = nullptr;
+    std::optional<QPoint> position;
     if (placement.Top && placement.Left) {
-        // A position on a screen that is no longer there would hide the window.
-        const QRect frame(QPoint(*placement.Left, *placement.Top), window.size());
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        if (std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
-                return screen->availableGeometry().intersects(frame);
-            }))
-            window.move(frame.topLeft());
+        const QPoint at(std::clamp(*placement.Left, -FarAway, FarAway),
+                        std::clamp(*placement.Top, -FarAway, FarAway));
+        for (const QScreen* candidate : QGuiApplication::screens()) {
+            const QRect room = candidate->availableGeometry();
+            if (room.intersects(QRect(at, size.boundedTo(room.size())))) {
+                screen = candidate;
+                position = at;
+                break;
+            }
+        }
     }
+    // Never larger than the screen: the composer and the status bar at the
+    // bottom stay in reach, and no absurd stored size asks for a buffer of
+    // gigabytes.
+    const QSize room = (screen ? screen : window.screen())->availableGeometry().size();
+    window.resize(size.boundedTo(room));
+    if (position)
+        window.move(*position);
 }
 
 TFormPlacement CurrentPlacement(const QWidget& window) {

@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -61,17 +63,20 @@ TEST_F(ItemCommandWindowTest, FavouriteAsksFirstUnlessToldNotTo) {
 }
 
 // A rid that is not letters, digits, "-" and "_" could add a form field or
-// leave its path segment: the favourite and the reply say in the status bar
-// that the status cannot be handled, and nothing goes out; the reply's text stays.
+// leave its path segment, and a reply without one would go out as a plain
+// status: the favourite and the reply say in the status bar that the status
+// cannot be handled, and nothing goes out; the reply's text stays.
 TEST_F(ItemCommandWindowTest, AStatusWithAnIrregularRidIsRefusedWithoutARequest) {
     const QString texts[] = {QStringLiteral("a field in the rid"),
-                             QStringLiteral("a path in the rid")};
-    for (const QString& text : texts) {
+                             QStringLiteral("a path in the rid"), QStringLiteral("no rid")};
+    for (const QString& text : std::span(texts).first(2)) {
         ASSERT_TRUE(Server.Admin(QStringLiteral("/admin/post"), {{QStringLiteral("user"), "spoofu"},
                                                                  {QStringLiteral("text"), text},
                                                                  {"hostile_rid", "1"}}));
     }
     OpenWindow();
+    MergeIntoTimeline(R"([{"id":"9","rid":"","user_login_id":"spoofu","reply_user_login_id":"",
+        "text":"no rid","html":"","link":"","epoch":9}])");
     Main().Prefs().AskAddFavorite = false;
     const QString unhandled = QStringLiteral("このステータスは扱えません（IDが不正です）");
     for (const QString& text : texts) {

@@ -1,6 +1,8 @@
 // The tray icon against the hosts a Linux desktop has: an XEmbed system tray
 // (trayer) and a StatusNotifier host with a notification server on a private
 // session bus, each started and ended by its test, on the X server of the run.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include "EmojiFace.h"
 #include "QtBalloonFace.h"
 #include "SessionBus.h"
+#include "ShapedText.h"
 #include "TrayWindowFixture.h"
 
 namespace {
@@ -262,6 +265,26 @@ TEST_F(TrayHostTest, AnXEmbedTrayShowsTheIconItsTipNewsAndBringsTheWindowBack) {
         balloons.Last->close();
     }
 
+    // Its text goes through the text shaper, as the window's does.
+    {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::green);
+        QSystemTrayIcon probe{QIcon(picture)};
+        probe.show();
+        for (const QString& sample : ShapedSamples()) {
+            SCOPED_TRACE(sample.toStdString());
+            const int shown = balloons.Shown;
+            probe.showMessage(QStringLiteral("見本"), sample, QSystemTrayIcon::Information, 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return balloons.Shown > shown; }, WaitMsecs));
+            QLabel* text = nullptr;
+            for (QLabel* label : balloons.Last->findChildren<QLabel*>())
+                text = label->text() == sample ? label : text;
+            ASSERT_NE(nullptr, text);
+            EXPECT_TRUE(DrawnThroughShaper(*text, [text] { return text->rect(); }));
+            balloons.Last->close();
+        }
+    }
+
     ExpectHiddenAndBroughtBack([&] { PointAt(icon, QStringLiteral("1")); });
 }
 
@@ -463,6 +486,56 @@ TEST_F(TrayHostTest, WithoutATrayNewsGoesToTheNotificationServerAndALateTrayGets
     ASSERT_TRUE(QTest::qWaitFor([] { return EmbeddedIcon() != nullptr; }, WaitMsecs))
         << "no icon for the tray that started later";
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsInPanel(EmbeddedIcon()->winId()); }, WaitMsecs));
+}
+
+// A panel that crashes, or whose part of the session logs out, takes the tray
+// with it: a window hidden there comes back, whichever kind of tray it was.
+TEST_F(TrayHostTest, AWindowHiddenInTheTrayComesBackWhenTheTrayGoes) {
+    const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+    if (trayer.isEmpty())
+        GTEST_SKIP() << "trayer is not installed (Debian package trayer)";
+    auto host = std::make_unique<TChildProcess>(trayer, QStringList{"--edge", "bottom"});
+    if (!QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, WaitMsecs))
+        GTEST_SKIP() << "trayer did not start a system tray";
+    OpenWithSystemTray();
+    ASSERT_TRUE(QTest::qWaitFor([] { return EmbeddedIcon() != nullptr; }, WaitMsecs));
+    Main().showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().isVisible(); }, WaitMsecs));
+
+    host.reset();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Main().isVisible() && !Main().isMinimized(); }, WaitMsecs));
+    EXPECT_FALSE(QuorbelMain->IsClosed());
+}
+
+// dunst and mako are started by the bus when the first notification is sent
+// (D-Bus activation), as many desktops' servers are: news starts the server.
+TEST_F(TrayHostTest, NewsStartsANotificationServerTheBusCanActivate) {
+    const QString dunst = QStandardPaths::findExecutable(QStringLiteral("dunst"));
+    if (dunst.isEmpty())
+        GTEST_SKIP() << "dunst is not installed (Debian package dunst)";
+    TSessionBus bus({}, false, dunst);
+    if (!bus.Failure().isEmpty())
+        GTEST_SKIP() << bus.Failure().toStdString();
+    ASSERT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.Notifications")));
+
+    OpenWithSystemTray();
+    FetchNews();
+    const QStringList busEnv{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address()};
+    const QString dunstctl = QStandardPaths::findExecutable(QStringLiteral("dunstctl"));
+    QString history;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
+            history =
+                QString::fromUtf8(TChildProcess(dunstctl, {"history"}, busEnv).ReadAll(ToolMsecs));
+            return history.contains(NewsTitle);
+        },
+        WaitMsecs))
+        << history.toStdString();
+    // The activated server is left to end with its bus.
+    TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
 }
 
 TEST_F(TrayHostTest, WithoutAnyHostTheWindowStaysOnTheTaskbarAndNewsIsQuiet) {

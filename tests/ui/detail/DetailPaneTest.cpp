@@ -107,6 +107,20 @@ TEST(RichEditTextTest, DrawsMentionsAndWebAddressesAsLinks) {
     EXPECT_TRUE(LinkRuns(edit).isEmpty());
 }
 
+// Each line of a status is a line of the pane, whichever line end it has; a
+// separator breaks the line too; other control characters are not drawn.
+TEST(RichEditTextTest, EachLineOfTheTextIsALineOfItsOwn) {
+    TRichEditText edit;
+    for (const QString& text :
+         {QStringLiteral("一行目\r\n二行目\r\n三行目"), QStringLiteral("一行目\n二行目\r三行目"),
+          QStringLiteral("一行目\u2029二行目\n\x07三行目")}) {
+        SCOPED_TRACE(text.toStdString());
+        edit.SetText(text);
+        EXPECT_EQ(3, edit.document()->blockCount());
+        EXPECT_EQ(QStringLiteral("一行目\n二行目\n三行目"), edit.document()->toPlainText());
+    }
+}
+
 // The family of the face the character at position is drawn from.
 QString FaceAt(const QTextDocument& document, int position) {
     const QTextBlock block = document.findBlock(position);

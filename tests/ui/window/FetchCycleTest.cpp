@@ -230,6 +230,23 @@ TEST_F(FetchCycleTest, OneTimelineFetchRunsAtATime) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Timer("TimerMain")->isActive(); }));
 }
 
+// Ctrl+Q pressed again and again against a replies address that does not
+// answer opens one request; the last one asked for follows it.
+TEST_F(FetchCycleTest, OneRepliesFetchRunsAtATime) {
+    const TTimeoutsOverride timeouts({.Main = {.Deadline = 3s}});
+    ASSERT_TRUE(OpenAndSettle(Server.IniLines()));
+    ASSERT_TRUE(Server.Admin("/admin/fault", {{"kind", "hang"}, {"count", "1"}}));
+    const int replies = RequestsTo(RepliesPath);
+    for (int press = 0; press < 6; ++press)
+        Press(Qt::CTRL | Qt::Key_Q);
+    RunEventLoop(500);
+    EXPECT_EQ(1, Server.MostAtOnce(RepliesPath));
+    EXPECT_EQ(replies + 1, RequestsTo(RepliesPath));
+
+    ASSERT_TRUE(WaitForPanel(QStringLiteral("返信取得終了 (0件)"))) << Panel(0).toStdString();
+    EXPECT_EQ(replies + 2, RequestsTo(RepliesPath));
+}
+
 // While alive, no thread can be made: every new one would need a stack
 // larger than the address space.
 class TNoNewThreads final {

@@ -103,6 +103,26 @@ TEST_F(CloseTest, TopMostTakesEffectWhenTheProgramIsDeactivated) {
     }
 }
 
+// Stored sizes beyond the screen, absurd ones among them, and the default size
+// on a screen smaller than it (the ctest ScaledScreenPlacement runs this at
+// scale 2) give a window that the screen holds whole.
+TEST_F(CloseTest, TheWindowNeverOpensLargerThanItsScreen) {
+    const char* placements[] = {
+        "",
+        "Width=40000\nHeight=40000\n",
+        "Top=2147483647\nLeft=-2147483648\nWidth=2147483647\nHeight=2147483647\n",
+        "Top=10\nLeft=10\nWidth=40000\nHeight=300\n",
+    };
+    for (const char* placement : placements) {
+        SCOPED_TRACE(placement);
+        Open(QuietAccount() + QStringLiteral("[FormMain]\n") + QLatin1String(placement));
+        const QRect room = Main().screen()->availableGeometry();
+        EXPECT_LE(Main().width(), room.width());
+        EXPECT_LE(Main().height(), room.height());
+        TearDown();
+    }
+}
+
 TEST_F(CloseTest, AWindowEndedMinimisedOrMaximisedKeepsItsLastNormalBounds) {
     const QString normal = QStringLiteral("[FormMain]\nTop=40\nLeft=30\nWidth=420\nHeight=500\n");
     const struct {
