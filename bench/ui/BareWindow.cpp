@@ -1,9 +1,11 @@
-// The floor for the start-up benchmark: a plain Qt window that reports the
-// moment of its first paint the way the program does.
+// The floor for the start-up benchmark: a plain Qt window with one label of
+// Japanese text, as a user's window shows text, that reports the moment of
+// its first paint the way the program does.
 #include <chrono>
 #include <cstdio>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 #include "StopSignals.h"
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     TBareWindow window;
     Mark("window made");
     window.setWindowTitle(QStringLiteral("Quorbel Ver0.52"));
+    window.setCentralWidget(
+        new QLabel(QStringLiteral("フレンド・タイムライン取得終了 (20件)\n"
+                                  "今日は在宅勤務。お昼は何にしよう http://example.com/")));
     window.resize(370, 460);
     window.show();
     return app.exec();

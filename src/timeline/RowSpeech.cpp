@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "DateText.h"
+#include "DrawnText.h"
 
 namespace {
 
@@ -16,14 +17,20 @@ const std::array<QString, 6> StateWords = {
 
 } // namespace
 
-QString RowSpeech(const TListRow& row) {
-    QStringList parts{row.Caption, row.Text};
-    if (row.Item)
-        parts << LocaleDateTimeText(row.Item->Date);
-    if (row.StateIndex >= 0 && row.StateIndex < int(StateWords.size()))
-        parts << StateWords[size_t(row.StateIndex)];
-    if (row.ImageIndex == ImageHitMark)
-        parts << QStringLiteral("注目語");
+QString RowSpeech(const TListRow& row, int column) {
+    QStringList parts;
+    if (column == 0) {
+        parts << DrawnText(row.Caption);
+        if (row.StateIndex >= 0 && row.StateIndex < int(StateWords.size()))
+            parts << StateWords[size_t(row.StateIndex)];
+        if (row.ImageIndex == ImageHitMark)
+            parts << QStringLiteral("注目語");
+    } else {
+        // Read as drawn: standard emoji for a carrier's, no control characters.
+        parts << DrawnText(row.Text);
+        if (row.Item)
+            parts << LocaleDateTimeText(row.Item->Date);
+    }
     parts.removeAll(QString());
     return parts.join(u'、');
 }

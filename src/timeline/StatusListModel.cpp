@@ -42,8 +42,7 @@ QVariant TStatusListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return index.column() == 0 ? row.Caption : row.Text;
     case Qt::AccessibleTextRole:
-        // Whichever cell the arrow keys reach, the whole row is read.
-        return RowSpeech(row);
+        return RowSpeech(row, index.column());
     case ItemRole:
         return QVariant::fromValue(reinterpret_cast<quintptr>(row.Item));
     case ImageIndexRole:

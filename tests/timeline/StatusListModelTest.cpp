@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include <QAbstractItemModelTester>
@@ -94,26 +95,30 @@ TEST(StatusListModelTest, OwningListFreesItsRecords) {
     EXPECT_EQ(model.Count(), 1);
 }
 
-// A screen reader hears the whole row from either cell, the pictures as words.
-TEST(StatusListModelTest, EachRowHasOneAccessibleTextAndTheColumnsHaveNames) {
+// A screen reader reading a row hears each part once: the author and the
+// pictures as words from the first cell, the text and its time from the second.
+TEST(StatusListModelTest, EachCellSaysItsOwnPartAndTheColumnsHaveNames) {
     TQuorbelItem item{1, QDateTimeToDateTime(QDateTime(QDate(2009, 4, 1), QTime(12, 34, 56)))};
     const struct {
         TListRow Row;
-        const char* Spoken;
+        std::array<const char*, 2> Spoken;
     } cases[] = {
         {{&item, "taro", "こんにちは", ImageNone, StateNone},
-         "taro、こんにちは、2009/04/01 12:34:56"},
+         {"taro", "こんにちは、2009/04/01 12:34:56"}},
         {{&item, "taro", "@demo どう?", ImageHitMark, StateReplyToMe},
-         "taro、@demo どう?、2009/04/01 12:34:56、自分への返信、注目語"},
-        {{&item, "demo", "<3", 3, StateHeart}, "demo、<3、2009/04/01 12:34:56、ハート"},
-        {{nullptr, "jiro", "", ImageNone, StateNew}, "jiro、新着"},
+         {"taro、自分への返信、注目語", "@demo どう?、2009/04/01 12:34:56"}},
+        {{&item, "demo", "<3", 3, StateHeart}, {"demo、ハート", "<3、2009/04/01 12:34:56"}},
+        {{nullptr, "jiro", "", ImageNone, StateNew}, {"jiro、新着", ""}},
+        // As drawn: a carrier's emoji as the standard one, no control characters.
+        {{nullptr, "kumo", QStringLiteral("晴れ\uE63E\r次"), ImageNone, StateNone},
+         {"kumo", "晴れ☀次"}},
     };
     TStatusListModel model(false);
     for (const auto& c : cases)
         model.AppendRow(c.Row);
     for (int i = 0; i < model.Count(); ++i) {
         for (int column = 0; column < 2; ++column)
-            EXPECT_EQ(QString::fromUtf8(cases[i].Spoken),
+            EXPECT_EQ(QString::fromUtf8(cases[i].Spoken[column]),
                       model.index(i, column).data(Qt::AccessibleTextRole).toString());
     }
     EXPECT_EQ(QStringLiteral("ユーザ"), model.headerData(0, Qt::Horizontal).toString());

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Pictures.h"
+#include "TabStripStyle.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ TPageControlList::TPageControlList(QWidget* parent) : TRowTabWidget(parent) {
     // Every change of tab, by click, key or code, passes the bar. This bar
     // tells of it before the tab widget shows the sheet.
     auto* bar = new QTabBar;
+    auto* style = new TTabStripStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     connect(bar, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
             emit SheetShowing(TabSheetIndex(widget(index)->objectName()));

@@ -52,7 +52,12 @@ void TStatusBarMain::SetPanelText(int i, const QString& text) {
     // A screen reader reads the whole text, and hears each new one, also
     // when the panel cuts two texts to the same beginning.
     Panels[size_t(i)]->setAccessibleName(text);
-    ShowPanelText(i);
+    PlacePanels();
+}
+
+int TStatusBarMain::TextWidth(int i) const {
+    const QString& text = Texts[size_t(i)];
+    return text.isEmpty() ? 0 : Panels[size_t(i)]->fontMetrics().horizontalAdvance(text) + 1;
 }
 
 // A narrow window cuts a text with an ellipsis; the tip shows it whole.
@@ -70,18 +75,33 @@ bool TStatusBarMain::eventFilter(QObject* watched, QEvent* event) {
 
 // A panel keeps its width while the row has room for it and is cut at the
 // row's edge; one that would begin past the edge (the last panel, as a rule)
-// is not shown.
+// is not shown. A first text the first panel would cut ("フレンド・タイムライン
+// 取得終了 (8件)" at the default width) takes the row but for what the other
+// panels' texts need; they keep their order at its end.
 void TStatusBarMain::PlacePanels() {
     const int rowWidth = PanelRow->width();
+    std::array<int, PanelCount> widths{};
     int left = 0;
     for (int i = 0; i < PanelCount; ++i) {
         const int wanted = PanelLayouts[size_t(i)].Width > 0 ? PanelLayouts[size_t(i)].Width
                                                              : rowWidth - FixedRoom;
-        const int width = std::clamp(wanted, 0, std::max(0, rowWidth - left));
+        widths[size_t(i)] = std::clamp(wanted, 0, std::max(0, rowWidth - left));
+        left += widths[size_t(i)];
+    }
+    if (TextWidth(0) > widths[0]) {
+        int room = rowWidth;
+        for (int i = PanelCount - 1; i > 0; --i) {
+            widths[size_t(i)] = std::min({TextWidth(i), PanelLayouts[size_t(i)].Width, room});
+            room -= widths[size_t(i)];
+        }
+        widths[0] = room;
+    }
+    left = 0;
+    for (int i = 0; i < PanelCount; ++i) {
         QLabel* panel = Panels[size_t(i)];
-        panel->setGeometry(left, 0, width, PanelRow->height());
-        panel->setVisible(width > 0);
+        panel->setGeometry(left, 0, widths[size_t(i)], PanelRow->height());
+        panel->setVisible(widths[size_t(i)] > 0);
         ShowPanelText(i);
-        left += width;
+        left += widths[size_t(i)];
     }
 }

@@ -144,9 +144,11 @@ TEST_F(HelpCommandsTest, TheRateLimitGoesToTheThirdPanelAndANarrowFirstPanelEnds
         << first->text().toStdString();
     EXPECT_EQ(first->text(), first->toolTip());
 
-    // A narrower window cuts the text with an ellipsis; the tip and the
-    // panel's text stay whole.
-    const QString whole = Panel(0);
+    // A text longer than the row leaves the other panels cuts with an
+    // ellipsis; the tip and the panel's text stay whole.
+    const QString whole =
+        QStringLiteral("「http://example.jp/a,」を開けませんでした。ブラウザを起動できません");
+    Main().ShowStatus(whole);
     Main().resize(300, Main().height());
     QTest::qWait(10);
     EXPECT_TRUE(first->text().endsWith(u'…')) << first->text().toStdString();

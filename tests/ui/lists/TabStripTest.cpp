@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "Names.h"
 #include "NavigationFixture.h"
@@ -107,6 +108,33 @@ TEST_F(TabStripTest, CaptionsPicturesAndNewsMarksFollowTheSettings) {
             TearDown();
         }
     }
+}
+
+// On one row at the default width, with two tabs marked "(*)" and the last
+// tab current, every shown caption is whole and no scroll button is needed.
+TEST_F(TabStripTest, OnOneRowEveryCaptionIsWholeAtTheDefaultWidth) {
+    OpenWithRows({});
+    Main().resize(370, Main().height());
+    Tabs().SetNews(TabTimeline, true, true);
+    Tabs().SetNews(TabReply, true, true);
+    Tabs().ActivateSheet(TabSearch);
+    QTest::qWait(10);
+
+    const QTabBar& bar = *Tabs().tabBar();
+    ASSERT_TRUE(bar.isVisible());
+    for (const QToolButton* scroll : bar.findChildren<QToolButton*>())
+        EXPECT_FALSE(scroll->isVisible()) << "scroll buttons";
+    int shown = 0;
+    for (int k = 0; k < bar.count(); ++k) {
+        if (!bar.isTabVisible(k))
+            continue;
+        ++shown;
+        SCOPED_TRACE(bar.tabText(k).toStdString());
+        EXPECT_TRUE(bar.rect().contains(bar.tabRect(k)));
+        EXPECT_GE(bar.tabRect(k).width(), bar.fontMetrics().horizontalAdvance(bar.tabText(k)));
+    }
+    EXPECT_EQ(5, shown);
+    EXPECT_TRUE(bar.tabText(bar.currentIndex()) == QStringLiteral("検索"));
 }
 
 TEST_F(TabStripTest, InSeveralRowsEveryCaptionIsWholeAtTheDefaultWidth) {

@@ -213,6 +213,13 @@ class ScreenReaderTest(unittest.TestCase):
         rows = table.getSelectedRows()
         return table.getAccessibleAt(rows[0], 0) if rows else None
 
+    def selected_row(self):
+        """What a reader reading the selected row hears: its cells in turn."""
+        table = self.timeline().queryTable()
+        rows = table.getSelectedRows()
+        return "、".join(table.getAccessibleAt(rows[0], c).name
+                        for c in range(table.nColumns)) if rows else None
+
     def to_timeline(self):
         self.desktop.keys("ctrl+shift+t")
         self.assertTrue(wait_for(lambda: (f := self.focused()) is not None and
@@ -273,11 +280,12 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertIsNotNone(cell)
             row = table.getSelectedRows()[0]
             author, text = (table.getAccessibleAt(row, c) for c in range(2))
-            self.assertEqual(author.name, text.name, "both cells read the whole row")
-            parts = cell.name.split("、")
-            self.assertGreaterEqual(len(parts), 3, cell.name)
-            self.assertTrue(any(DATE.fullmatch(p) for p in parts), cell.name)
-            spoken.append(cell.name)
+            # Read in turn, the cells say each part once: no date in the
+            # author's cell, the text and its date in the other.
+            self.assertFalse(any(DATE.fullmatch(p) for p in author.name.split("、")), author.name)
+            self.assertNotIn(author.name, text.name)
+            self.assertTrue(DATE.fullmatch(text.name.split("、")[-1]), text.name)
+            spoken.append(self.selected_row())
         self.assertEqual(3, len(set(spoken)), "each row reads its own text")
 
     def test_the_detail_text_tells_of_the_row_now_selected_only(self):
@@ -302,8 +310,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.to_timeline()
         self.desktop.keys("ctrl+r")
         self.desktop.keys("Home")
-        self.assertTrue(wait_for(lambda: (c := self.selected_cell()) and text in c.name),
-                        self.selected_cell() and self.selected_cell().name)
+        self.assertTrue(wait_for(lambda: (r := self.selected_row()) and text in r),
+                        self.selected_row())
 
         # Looked up afresh each time: the links are made anew with each text.
         def detail():
@@ -365,8 +373,8 @@ class ScreenReaderTest(unittest.TestCase):
         # The new row reads its mark in words.
         self.desktop.keys("Home")
         self.assertTrue(wait_for(lambda: (c := self.selected_cell()) and
-                                 "ニュースです" in c.name and c.name.endswith("新着")),
-                        self.selected_cell() and self.selected_cell().name)
+                                 c.name.endswith("新着") and "ニュースです" in self.selected_row()),
+                        self.selected_row())
 
         self.desktop.keys("ctrl+shift+s")
         counter = find(self.frame, "label", re.compile("文字数 .*"))

@@ -2,7 +2,9 @@
 // part whole and apart, also with the splitter pushed to either end.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSplitter>
+#include <QTest>
 
 #include "DetailPane.h"
 #include "LayoutCheck.h"
@@ -40,6 +42,30 @@ TEST_F(WindowLayoutTest, AtItsMinimumSizeNoPartLeavesItsPanelOrCoversAnother) {
         }
         TearDown();
     }
+}
+
+// At the default width the first status-bar panel shows the longest texts
+// the program writes there whole, and the item count stays whole beside them.
+TEST_F(WindowLayoutTest, AtTheDefaultWidthTheFirstStatusTextIsWhole) {
+    OpenWithRows({});
+    Main().resize(370, Main().height());
+    const auto panel = [this](int i) {
+        return Main().findChild<QLabel*>(QStringLiteral("StatusBarMainPanel%1").arg(i));
+    };
+    for (const QString& text : {QStringLiteral("フレンド・タイムライン取得終了 (8件)"),
+                                QStringLiteral("このステータスは扱えません（IDが不正です）")}) {
+        SCOPED_TRACE(text.toStdString());
+        Main().ShowStatus(text);
+        QTest::qWait(10);
+        EXPECT_EQ(text, panel(0)->text());
+        EXPECT_FALSE(panel(1)->text().isEmpty());
+        EXPECT_FALSE(panel(1)->text().contains(QStringLiteral("…")));
+        EXPECT_LE(panel(0)->geometry().right(), panel(1)->geometry().left());
+        EXPECT_LE(panel(1)->geometry().right(), panel(1)->parentWidget()->width());
+    }
+    // A short text leaves the panels as they were laid out.
+    Main().ShowStatus(QStringLiteral("返信取得中..."));
+    EXPECT_EQ(100, panel(1)->width());
 }
 
 } // namespace
