@@ -134,6 +134,22 @@ protected:
     static inline bool HostUsed = false;
 };
 
+// dunst's history once it holds the text or the wait is over; the shown
+// notifications are closed each time, which moves them into the history.
+QString DunstHistoryWith(const QString& text, const QStringList& busEnv) {
+    const QString dunstctl = QStandardPaths::findExecutable(QStringLiteral("dunstctl"));
+    QString history;
+    QTest::qWaitFor(
+        [&] {
+            TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
+            history =
+                QString::fromUtf8(TChildProcess(dunstctl, {"history"}, busEnv).ReadAll(ToolMsecs));
+            return history.contains(text);
+        },
+        WaitMsecs);
+    return history;
+}
+
 // The window XEmbed docks into the tray: Qt's own icon widget.
 QWidget* EmbeddedIcon() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -468,17 +484,8 @@ TEST_F(TrayHostTest, WithoutATrayNewsGoesToTheNotificationServerAndALateTrayGets
 
     OpenWithSystemTray();
     FetchNews();
-    const QString dunstctl = QStandardPaths::findExecutable(QStringLiteral("dunstctl"));
-    QString history;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
-            history =
-                QString::fromUtf8(TChildProcess(dunstctl, {"history"}, busEnv).ReadAll(ToolMsecs));
-            return history.contains(NewsTitle);
-        },
-        WaitMsecs))
-        << history.toStdString();
+    const QString history = DunstHistoryWith(NewsTitle, busEnv);
+    ASSERT_TRUE(history.contains(NewsTitle)) << history.toStdString();
     EXPECT_TRUE(history.contains(QStringLiteral("\"Quorbel\""))) << history.toStdString();
     EXPECT_EQ(nullptr, EmbeddedIcon());
 
@@ -523,19 +530,8 @@ TEST_F(TrayHostTest, NewsStartsANotificationServerTheBusCanActivate) {
     OpenWithSystemTray();
     FetchNews();
     const QStringList busEnv{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address()};
-    const QString dunstctl = QStandardPaths::findExecutable(QStringLiteral("dunstctl"));
-    QString history;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
-            history =
-                QString::fromUtf8(TChildProcess(dunstctl, {"history"}, busEnv).ReadAll(ToolMsecs));
-            return history.contains(NewsTitle);
-        },
-        WaitMsecs))
-        << history.toStdString();
-    // The activated server is left to end with its bus.
-    TChildProcess(dunstctl, {"close-all"}, busEnv).ReadAll(ToolMsecs);
+    const QString history = DunstHistoryWith(NewsTitle, busEnv);
+    ASSERT_TRUE(history.contains(NewsTitle)) << history.toStdString();
 }
 
 TEST_F(TrayHostTest, WithoutAnyHostTheWindowStaysOnTheTaskbarAndNewsIsQuiet) {
