@@ -79,13 +79,9 @@ void CheckSettingsLoad(const QByteArray& text) {
     const QString listBase = ScratchPath(QStringLiteral("Quorbel"));
     WriteScratchFile(path, text);
     TQuorbelPrefs loaded(path, listBase);
-    // The list files have a target of their own: here they are missing.
-    for (int i = 0; i < NumberedTabCount; ++i) {
-        QFile::remove(loaded.PickupFileName(i));
-        QFile::remove(loaded.FavIDFileName(i));
-    }
-    QFile::remove(loaded.NGWordFileName());
-
+    // The list files have a target of their own. Here the first save writes
+    // them with empty lists and every later one finds them so and leaves them:
+    // an input costs the settings file's write alone, not a dozen more.
     loaded.LoadFromIni();
     loaded.SaveToIni();
     TQuorbelPrefs reloaded(path, listBase);
