@@ -3,32 +3,27 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <thread>
-
-#include <malloc.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
-
-#include "CurlLibrary.h"
 #include "Files.h"
 #include "FormMain.h"
 #include "FormQuorbelMain.h"
 #include "InstanceKey.h"
-#include "LazySoundOutput.h"
+#include "DesktopPlatform.h"
 #include "Names.h"
 #include "Pictures.h"
+#include "ProcessSetup.h"
 #include "ProgramFiles.h"
 #include "ProgramStyle.h"
+#include "SecureTransfer.h"
 #include "QtConvert.h"
 #include "QtTranslation.h"
 #include "SingleInstance.h"
 #include "StopSignals.h"
-#include "SystemTrayIcon.h"
 #include "Worker.h"
 
 namespace {
@@ -69,24 +64,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // glibc gives every thread that allocates while another does an arena of
-    // its own and keeps the pages each frees; the window and its few request
-    // threads seldom allocate at once, and share one.
-    mallopt(M_ARENA_MAX, 1);
-    // The launcher's leave to bring a window forward: a second start hands it
-    // to the running copy. Read before Qt's X11 connection takes its own.
-    const QByteArray activationToken = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
-                                           ? qgetenv("DESKTOP_STARTUP_ID")
-                                           : qgetenv("XDG_ACTIVATION_TOKEN");
-    // This copy's own token is stale by the time the window is asked back:
-    // Qt's Wayland activation must not present it then.
-    qunsetenv("XDG_ACTIVATION_TOKEN");
-    // Reading the font configuration takes a few milliseconds the first text
-    // would otherwise wait for; it runs while the application connects to the
-    // display.
-    std::thread fontConfig([] { FcInit(); });
+    TProcessSetup setup;
     QApplication app(argc, argv);
-    fontConfig.join();
+    setup.ApplicationMade();
     Mark("application");
     const QList<QIcon> icons = ProgramIcons();
     // Every size of the icon goes to the window manager with the window:
@@ -121,7 +101,7 @@ int main(int argc, char** argv) {
     case TSingleInstance::TAcquired::Acquired:
         break;
     case TSingleInstance::TAcquired::Running:
-        instance.AskRunningToShow(activationToken);
+        instance.AskRunningToShow(setup.ActivationToken());
         return EXIT_SUCCESS;
     case TSingleInstance::TAcquired::Failed:
         // Starting anyway could run two copies on the same settings files.
@@ -131,11 +111,11 @@ int main(int argc, char** argv) {
 
     int code = EXIT_SUCCESS;
     {
-        TFormQuorbelMain quorbelMain(std::make_unique<TSystemTrayIcon>(icons));
+        TFormQuorbelMain quorbelMain(MakeTrayIcon(icons));
         TFormMain formMain(
             quorbelMain,
             ProgramFilesFor(QCoreApplication::applicationFilePath(), UserConfigFolder()),
-            std::make_unique<TLazySoundOutput>());
+            MakeSoundOutput());
         Mark("window made");
         QObject::connect(&instance, &TSingleInstance::ShowRequested, &quorbelMain,
                          &TFormQuorbelMain::ShowMainForm);
@@ -152,9 +132,9 @@ int main(int argc, char** argv) {
             // A request that ignores the stop flag must not hold up the end, nor
             // meet the library being torn down under it.
             std::fflush(nullptr);
-            std::quick_exit(code);
+            std::_Exit(code);
         }
     }
-    TCurlLibrary::Cleanup();
+    SecureTransferCleanup();
     return code;
 }

@@ -1,4 +1,4 @@
-#include "CurlTransfer.h"
+#include "SecureTransfer.h"
 
 #include <memory>
 #include <string>
@@ -88,7 +88,7 @@ private:
 }
 } // namespace
 
-THttpResponse CurlTransfer(const THttpRequest& request) {
+THttpResponse SecureTransfer(const THttpRequest& request) {
     const QByteArray& url = request.Url;
     const auto stopRequested = [&request] { return request.StopFlag && request.StopFlag->load(); };
 
@@ -212,4 +212,8 @@ THttpResponse CurlTransfer(const THttpRequest& request) {
                          transfer.Location);
     }
     return {status, std::move(transfer.Body), std::move(transfer.Location)};
+}
+
+void SecureTransferCleanup() {
+    TCurlLibrary::Cleanup();
 }

@@ -1,6 +1,6 @@
 #include "HttpClient.h"
 
-#include "CurlTransfer.h"
+#include "SecureTransfer.h"
 #include "SocketTransfer.h"
 
 void THttpClient::SetBasicAuth(const QByteArray& user, const QByteArray& password) {
@@ -29,5 +29,5 @@ THttpResponse THttpClient::Perform(THttpMethod method, const QByteArray& url,
     request.Method = method;
     request.Url = url;
     request.Body = body;
-    return IsPlainHttp(request) ? SocketTransfer(request) : CurlTransfer(request);
+    return IsPlainHttp(request) ? SocketTransfer(request) : SecureTransfer(request);
 }

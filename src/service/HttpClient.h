@@ -9,8 +9,8 @@
 
 // One blocking HTTP exchange per call, on the calling thread, over a
 // connection of its own. A plain http:// exchange goes straight over a socket
-// (TSocketTransfer); https:// and a proxy named by an https:// address go
-// through libcurl, loaded by the first such request. Redirects are never
+// (SocketTransfer); https:// and a proxy named by an https:// address go
+// through the platform's TLS (SecureTransfer). Redirects are never
 // followed: a 3xx comes back as a THttpError of kind Status with its
 // Location. Every failure throws THttpError.
 class THttpClient final {

@@ -1,22 +1,15 @@
 #include "SocketTransfer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <optional>
 #include <string>
-
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QLoggingCategory>
 
 #include "HttpError.h"
 #include "HttpUrl.h"
+#include "SocketCalls.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcSocket, "quorbel.http", QtWarningMsg)
@@ -49,8 +42,8 @@ public:
     explicit TConnection(const THttpRequest& request)
         : Request(request), Started(TClock::now()), WindowStart(Started) {}
     ~TConnection() {
-        if (Socket >= 0)
-            ::close(Socket);
+        if (Socket != SocketCalls::NoSocket)
+            SocketCalls::Close(Socket);
     }
     TConnection(const TConnection&) = delete;
     TConnection& operator=(const TConnection&) = delete;
@@ -67,14 +60,14 @@ private:
     void CheckEnd() const;
     // Waits until the socket is ready for events or the step ends; throws
     // when the exchange must end. until: an earlier end for this wait.
-    bool Wait(short events, TClock::time_point until);
+    bool Wait(bool forWriting, TClock::time_point until);
     void Count(qsizetype bytes);
 
     const THttpRequest& Request;
     const TClock::time_point Started;
     TClock::time_point WindowStart;
     qsizetype WindowBytes = 0;
-    int Socket = -1;
+    SocketCalls::THandle Socket = SocketCalls::NoSocket;
 };
 
 void TConnection::CheckEnd() const {
@@ -84,7 +77,7 @@ void TConnection::CheckEnd() const {
         ThrowTransport("the exchange took longer than its deadline");
 }
 
-bool TConnection::Wait(short events, TClock::time_point until) {
+bool TConnection::Wait(bool forWriting, TClock::time_point until) {
     CheckEnd();
     const TClock::time_point now = TClock::now();
     if (now >= until)
@@ -96,11 +89,10 @@ bool TConnection::Wait(short events, TClock::time_point until) {
         WindowBytes = 0;
     }
     const auto step = std::min<TClock::duration>(PollStep, until - now);
-    pollfd watched{Socket, events, 0};
-    const int ready =
-        ::poll(&watched, 1, int(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
-    if (ready < 0 && errno != EINTR)
-        ThrowTransport(std::string("poll: ") + std::strerror(errno));
+    const int ready = SocketCalls::Wait(
+        Socket, forWriting, int(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
+    if (ready < 0)
+        ThrowTransport("wait: " + SocketCalls::ErrorText(SocketCalls::LastError()));
     return ready > 0;
 }
 
@@ -109,59 +101,50 @@ void TConnection::Count(qsizetype bytes) {
 }
 
 void TConnection::Connect(const QByteArray& host, int port) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const QByteArray service = QByteArray::number(port);
-    if (const int failed = ::getaddrinfo(host.constData(), service.constData(), &hints, &found))
-        ThrowTransport(std::string("cannot resolve ") + host.toStdString() + ": " +
-                       ::gai_strerror(failed));
     std::string lastError = "no address";
+    const std::vector<SocketCalls::TAddress> addresses =
+        SocketCalls::Resolve(host, port, lastError);
+    if (addresses.empty())
+        ThrowTransport("cannot resolve " + host.toStdString() + ": " + lastError);
     const TClock::time_point until = TClock::now() + Request.Timeouts.Connect;
-    for (const addrinfo* address = found; address && Socket < 0; address = address->ai_next) {
-        const int fd =
-            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                     address->ai_protocol);
-        if (fd < 0)
+    for (const SocketCalls::TAddress& address : addresses) {
+        const SocketCalls::THandle socket = SocketCalls::Open(address);
+        if (socket == SocketCalls::NoSocket)
             continue;
-        Socket = fd;
+        Socket = socket;
         try {
-            if (::connect(fd, address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS)
-                throw THttpError(THttpErrorKind::Transport, 0, std::strerror(errno));
-            while (!Wait(POLLOUT, until)) {
+            const SocketCalls::TState state = SocketCalls::StartConnect(socket, address);
+            if (state == SocketCalls::TState::Failed)
+                ThrowTransport(SocketCalls::ErrorText(SocketCalls::LastError()));
+            if (state == SocketCalls::TState::Pending) {
+                while (!Wait(true, until)) {
+                }
             }
-            int error = 0;
-            socklen_t length = sizeof error;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
-            if (error != 0)
-                throw THttpError(THttpErrorKind::Transport, 0, std::strerror(error));
+            if (const int error = SocketCalls::ConnectError(socket))
+                ThrowTransport(SocketCalls::ErrorText(error));
+            return;
         } catch (const THttpError& failure) {
-            ::close(fd);
-            Socket = -1;
-            if (failure.Kind != THttpErrorKind::Transport) {
-                ::freeaddrinfo(found);
+            SocketCalls::Close(socket);
+            Socket = SocketCalls::NoSocket;
+            if (failure.Kind != THttpErrorKind::Transport)
                 throw;
-            }
             lastError = failure.what();
         }
     }
-    ::freeaddrinfo(found);
-    if (Socket < 0)
-        ThrowTransport("cannot connect to " + host.toStdString() + ": " + lastError);
+    ThrowTransport("cannot connect to " + host.toStdString() + ": " + lastError);
 }
 
 void TConnection::Send(QByteArrayView bytes) {
     const TClock::time_point never = TClock::time_point::max();
     while (!bytes.isEmpty()) {
-        const ssize_t sent = ::send(Socket, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        const qint64 sent = SocketCalls::Send(Socket, bytes.data(), bytes.size());
         if (sent > 0) {
             Count(sent);
             bytes = bytes.sliced(sent);
-        } else if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            ThrowTransport(std::string("send: ") + std::strerror(errno));
+        } else if (sent == -2) {
+            ThrowTransport("send: " + SocketCalls::ErrorText(SocketCalls::LastError()));
         } else {
-            Wait(POLLOUT, never);
+            Wait(true, never);
         }
     }
 }
@@ -173,7 +156,7 @@ bool TConnection::Receive() {
         // A server that never stops sending is bounded too, not only one
         // that makes the reader wait.
         CheckEnd();
-        const ssize_t got = ::recv(Socket, chunk, sizeof chunk, 0);
+        const qint64 got = SocketCalls::Receive(Socket, chunk, sizeof chunk);
         if (got > 0) {
             Count(got);
             Buffer.append(chunk, got);
@@ -181,9 +164,9 @@ bool TConnection::Receive() {
         }
         if (got == 0)
             return false;
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            ThrowTransport(std::string("recv: ") + std::strerror(errno));
-        Wait(POLLIN, never);
+        if (got == -2)
+            ThrowTransport("recv: " + SocketCalls::ErrorText(SocketCalls::LastError()));
+        Wait(false, never);
     }
 }
 

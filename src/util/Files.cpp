@@ -1,7 +1,7 @@
 #include "Files.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +33,10 @@ QString UserConfigFolder() {
 
 namespace {
 
-// The C library's words for an error number; writes run on several threads.
+// The C library's words for an error number, safe on the several threads
+// that write.
 QString SystemReason(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
+    return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
 // Why a step of QSaveFile failed, in the system's words as every other

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "CurlLibrary.h"
+#include "SecureTransfer.h"
 
 namespace {
-// libcurl is set up by the first request; its end is undone once per process,
+// The secure transport is set up by the first request; its end is undone once per process,
 // as main() does in the program.
-class TCurlEnvironment final : public testing::Environment {
+class TSecureTransferEnvironment final : public testing::Environment {
 public:
-    void TearDown() override { TCurlLibrary::Cleanup(); }
+    void TearDown() override { SecureTransferCleanup(); }
 };
 
-testing::Environment* const CurlEnvironment =
-    testing::AddGlobalTestEnvironment(new TCurlEnvironment);
+testing::Environment* const SecureEnvironment =
+    testing::AddGlobalTestEnvironment(new TSecureTransferEnvironment);
 } // namespace
 
 TRequestSettings ServerSettings(const TRecordingServer& server) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The connection a request handler is serving, found by its two port numbers,
 // so that a reply held back on purpose can tell when the client has gone.
 class TPeerSocket final {
@@ -13,5 +15,5 @@ public:
     void Drop() const;
 
 private:
-    int Fd = -1;
+    qintptr Fd = -1; // the descriptor (a socket handle on Windows)
 };

@@ -2,12 +2,10 @@
 #include <cstdio>
 #include <thread>
 
-#include <csignal>
-#include <pthread.h>
-
 #include <QCoreApplication>
 
 #include "ServiceOptions.h"
+#include "StopSignals.h"
 #include "WassrService.h"
 
 int main(int argc, char** argv) {
@@ -24,14 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Every thread started from here on leaves SIGTERM and SIGINT to sigwait below;
-    // a client that hangs up mid-reply must not kill the service.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    PrepareForStop();
 
     TWassrService service(*options);
     const int port = service.Bind(error);
@@ -47,8 +38,7 @@ int main(int argc, char** argv) {
     std::printf("%d\n", port);
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    WaitForStop();
     service.Stop();
     server.join();
     return listened ? 0 : 1;

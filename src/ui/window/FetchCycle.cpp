@@ -5,10 +5,9 @@
 #include <system_error>
 #include <utility>
 
-#include <malloc.h>
-
 #include <QTimer>
 
+#include "FreeMemory.h"
 #include "IconList.h"
 #include "QuorbelPrefs.h"
 #include "RequestSettings.h"
@@ -142,7 +141,7 @@ void TFetchCycle::FetchDone(const TTwitterFetch& worker, TOutcome outcome, const
         // finished request goes once this returns. The program spends most of
         // its day waiting for the next fetch: the free pages go back to the
         // system meanwhile.
-        QTimer::singleShot(0, this, [] { malloc_trim(0); });
+        QTimer::singleShot(0, this, [] { ReturnFreeMemory(); });
         return;
     }
     if (const QString text = FetchFailureText(kind, outcome); !text.isEmpty())

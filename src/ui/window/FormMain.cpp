@@ -16,6 +16,7 @@
 #include "CommandSet.h"
 #include "CommandStates.h"
 #include "Composer.h"
+#include "DesktopPlatform.h"
 #include "DesktopSession.h"
 #include "DetailPane.h"
 #include "FavIDCommands.h"
@@ -44,7 +45,6 @@
 #include "WindowPlacement.h"
 #include "Worker.h"
 #include "WriteError.h"
-#include "X11Activation.h"
 
 namespace {
 constexpr int BalloonMsecs = 10000;
@@ -453,7 +453,7 @@ void TFormMain::RestoreFromTray(const QString& activationToken) {
     show();
     raise();
     activateWindow();
-    ActivateWithStartupId(*this, activationToken.toLatin1());
+    BringToFront(*this, activationToken.toLatin1());
 }
 
 void TFormMain::SaveOnClose() {

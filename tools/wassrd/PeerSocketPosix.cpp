@@ -47,18 +47,18 @@ TPeerSocket::TPeerSocket(int localPort, int remotePort) {
 bool TPeerSocket::Closed() const {
     if (Fd < 0)
         return false;
-    pollfd watch{Fd, POLLIN, 0};
+    pollfd watch{int(Fd), POLLIN, 0};
     if (poll(&watch, 1, 0) <= 0)
         return false;
     if (watch.revents & (POLLHUP | POLLERR | POLLNVAL))
         return true;
     char byte = 0;
     // Readable with nothing to read means the client closed its side.
-    return recv(Fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    return recv(int(Fd), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 void TPeerSocket::Drop() const {
     // Shut down, not closed: the server still owns the descriptor and closes it.
     if (Fd >= 0)
-        shutdown(Fd, SHUT_RDWR);
+        shutdown(int(Fd), SHUT_RDWR);
 }
