@@ -5,10 +5,9 @@
 #include "FileReplace.h"
 #include "MbText.h"
 #include "Numbers.h"
+#include "TextFileMark.h"
 
 namespace {
-
-const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool IsCommentLine(const QByteArray& trimmed) {
     return trimmed.startsWith(';') || trimmed.startsWith('#');
@@ -29,10 +28,10 @@ TIniFile::TIniFile(QString path, bool ownerOnly) : Path(std::move(path)), OwnerO
     if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray text = file.readAll();
-    if (text.startsWith(Utf8Bom)) {
-        HasBom = true;
+    // A file that exists keeps its own choice.
+    HasBom = text.startsWith(Utf8Bom);
+    if (HasBom)
         text.remove(0, Utf8Bom.size());
-    }
     const qsizetype firstBreak = text.indexOf('\n');
     if (firstBreak >= 0 && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
         LineBreak = QByteArrayLiteral("\n");

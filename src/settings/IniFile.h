@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "TextFileMark.h"
+
 // A UTF-8 INI text held in memory. Section and key names match without regard
 // to case; values are read trimmed and at most MaxValueLength characters long.
 // A write replaces one key's line and keeps every other line (comments,
@@ -59,7 +61,7 @@ private:
 
     QString Path;
     bool OwnerOnly = false;
-    bool HasBom = false;
+    bool HasBom = NewFilesStartWithBom;
     QByteArray LineBreak = QByteArrayLiteral("\r\n");
     std::vector<TLine> Lines;
 };

@@ -4,10 +4,7 @@
 
 #include "FileReplace.h"
 #include "MbText.h"
-
-namespace {
-const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
-} // namespace
+#include "TextFileMark.h"
 
 QStringList ReadListFile(const QString& path) {
     QFile file(path);
@@ -37,7 +34,7 @@ void WriteListFile(const QString& path, const QStringList& list) {
     QByteArray text;
     // A first entry that begins with U+FEFF would read back as the file's
     // byte-order mark and lose it: a mark of the file's own keeps it.
-    if (!list.isEmpty() && list.first().startsWith(QChar(0xFEFF)))
+    if (NewFilesStartWithBom || (!list.isEmpty() && list.first().startsWith(QChar(0xFEFF))))
         text += Utf8Bom;
     for (const QString& entry : list)
         text += entry.toUtf8() + "\r\n";

@@ -5,6 +5,7 @@
 #include "FileReplace.h"
 #include "IniFile.h"
 #include "ShortcutText.h"
+#include "TextFileMark.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void WriteShortcutFile(const QString& path, const QList<TShortcutEntry>& entries
         text +=
             entry.Name + QLatin1Char('=') + ShortcutToText(entry.Shortcut) + QStringLiteral("\r\n");
     }
-    ReplaceFile(path, text.toUtf8());
+    ReplaceFile(path, (NewFilesStartWithBom ? Utf8Bom : QByteArray()) + text.toUtf8());
 }
 
 void ApplyShortcutFile(const QString& path, QList<TShortcutEntry>& entries) {

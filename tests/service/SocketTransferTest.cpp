@@ -1,12 +1,12 @@
+#include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "HttpClient.h"
 #include "HttpUrl.h"
@@ -20,21 +20,14 @@ class TRawServer final {
 public:
     explicit TRawServer(std::string answer, bool endless = false)
         : Answer(std::move(answer)), Endless(endless) {
-        Listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(Listener, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(Listener, 1);
-        ::getsockname(Listener, reinterpret_cast<sockaddr*>(&address), &length);
-        Port = ntohs(address.sin_port);
-        Thread = std::thread([this] { Serve(); });
+        std::promise<int> listening;
+        std::future<int> port = listening.get_future();
+        Thread = std::thread([this, &listening] { Serve(listening); });
+        Port = port.get();
     }
     ~TRawServer() {
-        ::shutdown(Listener, SHUT_RDWR);
+        Stop = true;
         Thread.join();
-        ::close(Listener);
     }
 
     QByteArray Url(const char* target = "/x") const {
@@ -44,17 +37,21 @@ public:
     std::string Received;
 
 private:
-    void Serve() {
-        const int connection = ::accept(Listener, nullptr, nullptr);
-        if (connection < 0)
+    // Blocking calls on a thread of its own, which owns the server.
+    void Serve(std::promise<int>& listening) {
+        QTcpServer listener;
+        listener.listen(QHostAddress::LocalHost);
+        listening.set_value(listener.serverPort());
+        while (!Stop && !listener.waitForNewConnection(StepMsecs)) {
+        }
+        const std::unique_ptr<QTcpSocket> connection(listener.nextPendingConnection());
+        if (!connection)
             return;
-        char chunk[4096];
         std::size_t bodyEnd = std::string::npos;
         while (bodyEnd == std::string::npos || Received.size() < bodyEnd) {
-            const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
-            if (got <= 0)
+            if (connection->bytesAvailable() == 0 && !connection->waitForReadyRead(ReadMsecs))
                 break;
-            Received.append(chunk, std::size_t(got));
+            Received += connection->readAll().toStdString();
             const std::size_t headEnd = Received.find("\r\n\r\n");
             if (bodyEnd == std::string::npos && headEnd != std::string::npos) {
                 const std::size_t length = Received.find("Content-Length: ");
@@ -62,14 +59,20 @@ private:
                     headEnd + 4 + (length < headEnd ? std::stoul(Received.substr(length + 16)) : 0);
             }
         }
-        while (::send(connection, Answer.data(), Answer.size(), MSG_NOSIGNAL) > 0 && Endless) {
-        }
-        ::close(connection);
+        do {
+            connection->write(Answer.data(), qint64(Answer.size()));
+        } while (connection->waitForBytesWritten(ReadMsecs) && Endless &&
+                 connection->state() == QAbstractSocket::ConnectedState);
+        connection->disconnectFromHost();
+        if (connection->state() != QAbstractSocket::UnconnectedState)
+            connection->waitForDisconnected(ReadMsecs);
     }
 
+    static constexpr int StepMsecs = 20;
+    static constexpr int ReadMsecs = 10000;
     const std::string Answer;
     const bool Endless;
-    int Listener = -1;
+    std::atomic<bool> Stop = false;
     std::thread Thread;
 };
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-
-#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -27,24 +24,22 @@ inline void WriteBytes(const QString& path, const QByteArray& data) {
 }
 
 // While alive, no file of this process may grow past a few bytes: a real
-// write failure even for root, whom permission bits do not stop.
+// write failure even for root, whom permission bits do not stop. Windows has
+// no such limit: there Available() is false and the tests that need one skip.
 class TFileSizeLimit final {
 public:
-    TFileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Saved;
-        limit.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, OldHandler);
-    }
+    static bool Available();
+    TFileSizeLimit();
+    ~TFileSizeLimit();
     TFileSizeLimit(const TFileSizeLimit&) = delete;
     TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
-    rlimit Saved{};
+    unsigned long long Saved = 0;
     void (*OldHandler)(int) = nullptr;
 };
+
+// Files carry Unix permission bits and inode numbers; on Windows an
+// owner-only file is a matter of its folder's access list, and the tests of
+// modes and inodes skip.
+bool HasUnixFileModes();

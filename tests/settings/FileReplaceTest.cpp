@@ -16,6 +16,8 @@ struct stat StatOf(const QString& path) {
 }
 
 TEST(FileReplaceTest, LeavesAFileThatHoldsTheBytesAndOnlyWhenItMay) {
+    if (!HasUnixFileModes())
+        GTEST_SKIP() << "no Unix file modes here";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quorbel.ini"));
     WriteBytes(path, "[Account]\r\nPasswordC=abc\r\n");

@@ -126,6 +126,8 @@ TEST_F(IniFileTest, JapaneseTextRoundTripsByteForByte) {
 }
 
 TEST_F(IniFileTest, AMissingFileReadsAsEmptyAndIsCreatedOwnerOnly) {
+    if (!HasUnixFileModes())
+        GTEST_SKIP() << "no Unix file modes here";
     const QString path = PathOf("new.ini");
     TIniFile ini(path, true);
     EXPECT_FALSE(ini.SectionExists("Account"));
@@ -137,6 +139,8 @@ TEST_F(IniFileTest, AMissingFileReadsAsEmptyAndIsCreatedOwnerOnly) {
 }
 
 TEST_F(IniFileTest, AFailedWriteThrowsAndLeavesTheOldFile) {
+    if (!TFileSizeLimit::Available())
+        GTEST_SKIP() << "no file size limit here";
     const QByteArray old = "[Account]\r\nUsername=taro\r\n";
     const QString path = Write(old);
     TIniFile ini(path);

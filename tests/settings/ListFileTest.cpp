@@ -62,6 +62,8 @@ TEST_F(ListFileTest, WritesCrLfAfterEveryEntryByteForByte) {
 }
 
 TEST_F(ListFileTest, AFailedWriteThrowsAndLeavesTheOldList) {
+    if (!TFileSizeLimit::Available())
+        GTEST_SKIP() << "no file size limit here";
     WriteBytes(Path(), "old\r\n");
     try {
         const TFileSizeLimit limit;

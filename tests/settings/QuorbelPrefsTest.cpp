@@ -198,9 +198,11 @@ TEST_F(QuorbelPrefsTest, EveryFieldRoundTripsButTheReadOnlyOnes) {
     EXPECT_FALSE(text.contains(QStringLiteral("[Server]")));
     EXPECT_FALSE(text.contains(QStringLiteral("花子=")));
     // It holds the password: the owner alone may read it.
-    struct stat info {};
-    ASSERT_EQ(stat(QFile::encodeName(IniPath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    if (HasUnixFileModes()) {
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(IniPath()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
 }
 
 TEST_F(QuorbelPrefsTest, ListFilesAreReadWhenPresentAndAllWrittenOnSave) {
@@ -283,6 +285,8 @@ TEST_F(QuorbelPrefsTest, ASaveNamesEveryFileThatCannotBeWritten) {
 }
 
 TEST_F(QuorbelPrefsTest, AFailedSaveLeavesTheOldFilesIntact) {
+    if (!TFileSizeLimit::Available())
+        GTEST_SKIP() << "no file size limit here";
     UseFixture(QStringLiteral("hand-edited.ini"));
     const QByteArray oldIni = ReadBytes(IniPath());
     const QByteArray oldNGWords = "広告\r\nスパム\r\n";

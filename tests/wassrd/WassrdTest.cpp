@@ -4,17 +4,13 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QXmlStreamReader>
 
 #include <httplib.h>
@@ -75,20 +71,17 @@ public:
 
 // One exchange on a raw socket, for what httplib's client cannot send (HTTP/1.0).
 std::string RawExchange(int port, const std::string& request) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, request.data(), request.size(), 0) == ssize_t(request.size())) {
-        char buffer[4096];
-        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
-            reply.append(buffer, n);
+    constexpr int Msecs = 10000;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    if (!socket.waitForConnected(Msecs))
+        return {};
+    socket.write(request.data(), qint64(request.size()));
+    socket.waitForBytesWritten(Msecs);
+    // The reply ends with the connection.
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(Msecs)) {
     }
-    close(fd);
-    return reply;
+    return socket.readAll().toStdString();
 }
 
 // A missing result (no connection, a time-out) reads as status -1 and an empty body.

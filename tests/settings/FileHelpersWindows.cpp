@@ -1,0 +1,13 @@
+#include "FileHelpers.h"
+
+bool TFileSizeLimit::Available() {
+    return false;
+}
+
+TFileSizeLimit::TFileSizeLimit() = default;
+
+TFileSizeLimit::~TFileSizeLimit() = default;
+
+bool HasUnixFileModes() {
+    return false;
+}
