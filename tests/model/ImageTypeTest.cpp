@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "ImageType.h"
+#include "PosixSystem.h"
 #include "TestPaths.h"
 
 namespace {
@@ -74,7 +75,9 @@ QStringList MappedImagePlugins() {
 }
 
 // Each picture is read by its own decoder: Qt's built-in ones for PNG and BMP
-// map no plug-in, and a JPEG or GIF maps its one plug-in, not every one.
+// map no plug-in, and a JPEG or GIF maps its one plug-in, not every one. The
+// mapped plug-ins are seen in Linux's /proc; elsewhere only the pictures are
+// checked.
 TEST(ImageFromBytes, ReadsEachTypeWithItsOwnDecoderOnly) {
     const struct {
         const char* name;
@@ -91,12 +94,14 @@ TEST(ImageFromBytes, ReadsEachTypeWithItsOwnDecoderOnly) {
          {0, 0},
          {QStringLiteral("libqgif.so"), QStringLiteral("libqjpeg.so")}},
     };
+    const bool seen = OnPosixSystem();
     ASSERT_TRUE(MappedImagePlugins().isEmpty());
     for (const auto& c : cases) {
         QFile file(TestDataPath(c.name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(c.size, ImageFromBytes(file.readAll()).size()) << c.name;
-        EXPECT_EQ(c.plugins, MappedImagePlugins()) << c.name;
+        if (seen)
+            EXPECT_EQ(c.plugins, MappedImagePlugins()) << c.name;
     }
     // Bytes cut short are no picture.
     QFile png(TestDataPath("model/icon_48x48.png"));

@@ -38,8 +38,3 @@ private:
     unsigned long long Saved = 0;
     void (*OldHandler)(int) = nullptr;
 };
-
-// Files carry Unix permission bits and inode numbers; on Windows an
-// owner-only file is a matter of its folder's access list, and the tests of
-// modes and inodes skip.
-bool HasUnixFileModes();

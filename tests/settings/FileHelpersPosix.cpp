@@ -24,7 +24,3 @@ TFileSizeLimit::~TFileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, OldHandler);
 }
-
-bool HasUnixFileModes() {
-    return true;
-}

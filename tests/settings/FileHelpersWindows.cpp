@@ -7,7 +7,3 @@ bool TFileSizeLimit::Available() {
 TFileSizeLimit::TFileSizeLimit() = default;
 
 TFileSizeLimit::~TFileSizeLimit() = default;
-
-bool HasUnixFileModes() {
-    return false;
-}

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "FileHelpers.h"
+#include "PosixSystem.h"
 #include "FileReplace.h"
 
 namespace {
@@ -16,8 +17,8 @@ struct stat StatOf(const QString& path) {
 }
 
 TEST(FileReplaceTest, LeavesAFileThatHoldsTheBytesAndOnlyWhenItMay) {
-    if (!HasUnixFileModes())
-        GTEST_SKIP() << "no Unix file modes here";
+    if (!OnPosixSystem())
+        GTEST_SKIP() << "no Unix file modes on this system";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quorbel.ini"));
     WriteBytes(path, "[Account]\r\nPasswordC=abc\r\n");

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FileHelpers.h"
+#include "PosixSystem.h"
 #include "IniFile.h"
 #include "WriteError.h"
 
@@ -126,8 +127,8 @@ TEST_F(IniFileTest, JapaneseTextRoundTripsByteForByte) {
 }
 
 TEST_F(IniFileTest, AMissingFileReadsAsEmptyAndIsCreatedOwnerOnly) {
-    if (!HasUnixFileModes())
-        GTEST_SKIP() << "no Unix file modes here";
+    if (!OnPosixSystem())
+        GTEST_SKIP() << "no Unix file modes on this system";
     const QString path = PathOf("new.ini");
     TIniFile ini(path, true);
     EXPECT_FALSE(ini.SectionExists("Account"));

@@ -8,6 +8,7 @@
 
 #include "ChangedPrefs.h"
 #include "FileHelpers.h"
+#include "PosixSystem.h"
 #include "IniFile.h"
 #include "OrdinaryRights.h"
 #include "Password.h"
@@ -198,7 +199,7 @@ TEST_F(QuorbelPrefsTest, EveryFieldRoundTripsButTheReadOnlyOnes) {
     EXPECT_FALSE(text.contains(QStringLiteral("[Server]")));
     EXPECT_FALSE(text.contains(QStringLiteral("花子=")));
     // It holds the password: the owner alone may read it.
-    if (HasUnixFileModes()) {
+    if (OnPosixSystem()) {
         struct stat info {};
         ASSERT_EQ(stat(QFile::encodeName(IniPath()).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);

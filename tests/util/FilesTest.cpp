@@ -15,6 +15,8 @@
 
 #include "OrdinaryRights.h"
 
+#include "PosixSystem.h"
+
 namespace {
 
 TEST(ListFolderEntriesTest, SkipsDotEntriesAndKeepsListOnMissingFolder) {
@@ -38,16 +40,19 @@ TEST(WriteFileAtomicallyTest, ReplacesWholeFileOrNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.ini"));
     ASSERT_EQ(WriteFileAtomically(path, "old", true), std::nullopt);
-    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    if (OnPosixSystem())
+        EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "new");
 
     // A folder that cannot exist (its parent is a file) fails without a
-    // trace, and says why.
-    EXPECT_EQ(WriteFileAtomically(path + "/x.ini", "data"),
-              QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    // trace, and says why: in the C library's words on Linux.
+    const std::optional<QString> reason = WriteFileAtomically(path + "/x.ini", "data");
+    ASSERT_TRUE(reason && !reason->isEmpty());
+    if (OnPosixSystem())
+        EXPECT_EQ(*reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
 }
 

@@ -8,8 +8,8 @@
 #include "WindowsSoundOutput.h"
 
 // The sound set's files go to PlaySoundW by their full path, Japanese and
-// spaces included; a missing file is silence (no default beep), not an error.
-TEST(WindowsSoundOutput, PlaysTheSetsFilesAndStaysSilentWithoutOne) {
+// spaces included, and a sound still playing gives way to the next.
+TEST(WindowsSoundOutput, TakesTheSetsFilesByTheirFullPath) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString folder = scratch.filePath(QStringLiteral("音 フォルダ"));
@@ -18,7 +18,5 @@ TEST(WindowsSoundOutput, PlaysTheSetsFilesAndStaysSilentWithoutOne) {
     ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("data/sound/Default/status.wav")), wave));
 
     EXPECT_TRUE(TWindowsSoundOutput::PlayFile(wave));
-    // A second sound stops the first.
     EXPECT_TRUE(TWindowsSoundOutput::PlayFile(wave));
-    EXPECT_FALSE(TWindowsSoundOutput::PlayFile(QDir(folder).filePath(QStringLiteral("none.wav"))));
 }

@@ -8,7 +8,8 @@
 class TWindowsSoundOutput final : public TSoundOutput {
 public:
     void Play(const QString& path) override;
-    // What Play does, with the system's answer: false when the file could
-    // not be played (missing, not a WAV file, no device).
+    // What Play does, with the system's answer: whether it took the sound.
+    // Played asynchronously, a file that turns out missing or unreadable is
+    // silence, not a refusal.
     static bool PlayFile(const QString& path);
 };

@@ -622,8 +622,17 @@ TEST_F(FormPrefsTest, FontPreviewBrowseAndReset) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        // Another face, one with an italic style.
-        QFont font(QStringLiteral("Sans Serif"), 14);
+        // Another face, one with an italic style: the first the system has
+        // (fontconfig's "Sans Serif" is no face on Windows).
+        const QStringList families = QFontDatabase::families();
+        const auto italic = std::find_if(families.begin(), families.end(), [](const QString& f) {
+            const QStringList styles = QFontDatabase::styles(f);
+            return std::any_of(styles.begin(), styles.end(), [&f](const QString& style) {
+                return QFontDatabase::italic(f, style);
+            });
+        });
+        ASSERT_NE(italic, families.end());
+        QFont font(*italic, 14);
         font.setItalic(true);
         dialog->setCurrentFont(font);
         chosen = dialog->currentFont();

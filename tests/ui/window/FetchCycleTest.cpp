@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
 #include <QAction>
 #include <QFile>
 #include <QJsonObject>
@@ -15,6 +13,7 @@
 #include "FailingAllocation.h"
 #include "Friends.h"
 #include "Names.h"
+#include "NoNewThreads.h"
 #include "StatusListModel.h"
 #include "StatusListView.h"
 #include "StatusLists.h"
@@ -247,30 +246,9 @@ TEST_F(FetchCycleTest, OneRepliesFetchRunsAtATime) {
     EXPECT_EQ(replies + 2, RequestsTo(RepliesPath));
 }
 
-// While alive, no thread can be made: every new one would need a stack
-// larger than the address space.
-class TNoNewThreads final {
-public:
-    TNoNewThreads() {
-        pthread_getattr_default_np(&Saved);
-        pthread_attr_t huge;
-        pthread_attr_init(&huge);
-        pthread_attr_setstacksize(&huge, std::size_t(1) << 60);
-        pthread_setattr_default_np(&huge);
-        pthread_attr_destroy(&huge);
-    }
-    ~TNoNewThreads() {
-        pthread_setattr_default_np(&Saved);
-        pthread_attr_destroy(&Saved);
-    }
-    TNoNewThreads(const TNoNewThreads&) = delete;
-    TNoNewThreads& operator=(const TNoNewThreads&) = delete;
-
-private:
-    pthread_attr_t Saved{};
-};
-
 TEST_F(FetchCycleTest, AFetchThatCannotStartKeepsTheRefreshCycle) {
+    if (!TNoNewThreads::Available())
+        GTEST_SKIP() << "threads cannot be refused here";
     ASSERT_TRUE(OpenAndSettle(Server.IniLines()));
     auto* timerMain = Main().findChild<QTimer*>(QStringLiteral("TimerMain"));
     ASSERT_TRUE(timerMain->isActive());
