@@ -34,7 +34,7 @@ void WriteListFile(const QString& path, const QStringList& list) {
     QByteArray text;
     // A first entry that begins with U+FEFF would read back as the file's
     // byte-order mark and lose it: a mark of the file's own keeps it.
-    if (NewFilesStartWithBom || (!list.isEmpty() && list.first().startsWith(QChar(0xFEFF))))
+    if (!list.isEmpty() && (NewFilesStartWithBom || list.first().startsWith(QChar(0xFEFF))))
         text += Utf8Bom;
     for (const QString& entry : list)
         text += entry.toUtf8() + "\r\n";

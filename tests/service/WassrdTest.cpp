@@ -13,6 +13,7 @@
 #include "TwitterUpdate.h"
 #include "Urls.h"
 #include "WorkerRun.h"
+#include "PosixSystem.h"
 
 namespace {
 // The local service as the demo runs it, on a port of its choosing.
@@ -45,6 +46,8 @@ protected:
 // The helper that runs wassrd tells how a program ended, so a sanitizer
 // finding inside it (a non-zero status) fails the test.
 TEST(ChildProcess, AProgramThatDoesNotEndAsAskedFailsTheTest) {
+    if (!OnPosixSystem())
+        GTEST_SKIP() << "the shell and its signals are Linux's";
     const auto shell = [](const char* script) {
         return std::make_unique<TChildProcess>(
             QStringLiteral("/bin/sh"),

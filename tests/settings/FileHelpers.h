@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include "TextFileMark.h"
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -15,6 +17,12 @@ inline QByteArray ReadBytes(const QString& path) {
 // The system's words for an error number, as a failed write names its reason.
 inline QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A list file's bytes as the program writes them: after a byte-order mark
+// where the platform's files carry one (TextFileMark.h).
+inline QByteArray AsWritten(const QByteArray& text) {
+    return (NewFilesStartWithBom ? Utf8Bom : QByteArray()) + text;
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& data) {

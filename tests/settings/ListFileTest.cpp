@@ -48,7 +48,7 @@ TEST_F(ListFileTest, ReadsEveryLineEndAndKeepsEmptyLines) {
 TEST_F(ListFileTest, WritesCrLfAfterEveryEntryByteForByte) {
     const QStringList entries{"ニュース", "", "emoji😺", " x "};
     WriteListFile(Path(), entries);
-    EXPECT_EQ(ReadBytes(Path()), QByteArray("ニュース\r\n\r\nemoji😺\r\n x \r\n"));
+    EXPECT_EQ(ReadBytes(Path()), AsWritten("ニュース\r\n\r\nemoji😺\r\n x \r\n"));
     EXPECT_EQ(ReadListFile(Path()), entries);
 
     // A first entry that begins with U+FEFF is not taken for the file's mark.

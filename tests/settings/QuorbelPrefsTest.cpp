@@ -220,12 +220,12 @@ TEST_F(QuorbelPrefsTest, ListFilesAreReadWhenPresentAndAllWrittenOnSave) {
     prefs.NGWords.append(QStringLiteral("追加"));
     prefs.SaveLists();
     EXPECT_FALSE(QFile::exists(IniPath()));
-    EXPECT_EQ(ReadBytes(ListBase() + ".ban"), ngWords + "追加\r\n");
+    EXPECT_EQ(ReadBytes(ListBase() + ".ban"), AsWritten(ngWords + "追加\r\n"));
 
     prefs.NGWords.removeLast();
     prefs.SaveToIni();
-    EXPECT_EQ(ReadBytes(ListBase() + ".ban"), ngWords);
-    EXPECT_EQ(ReadBytes(ListBase() + ".fav3"), favIDs);
+    EXPECT_EQ(ReadBytes(ListBase() + ".ban"), AsWritten(ngWords));
+    EXPECT_EQ(ReadBytes(ListBase() + ".fav3"), AsWritten(favIDs));
     for (const char* ext : {".pic", ".pic1", ".pic4", ".fav", ".fav4"}) {
         EXPECT_TRUE(QFile::exists(ListBase() + ext)) << ext;
         EXPECT_TRUE(ReadBytes(ListBase() + ext).isEmpty()) << ext;
@@ -237,8 +237,7 @@ TEST_F(QuorbelPrefsTest, AZeroByteInAListFileCostsNoEntryAtTheNextSave) {
     TQuorbelPrefs prefs = Loaded();
     EXPECT_EQ(prefs.FavIDs[1], (QStringList{"good1", "good2", "badjunk", "good3"}));
     prefs.SaveToIni();
-    EXPECT_EQ(ReadBytes(ListBase() + ".fav1"),
-              QByteArray("good1\r\ngood2\r\nbadjunk\r\ngood3\r\n"));
+    EXPECT_EQ(ReadBytes(ListBase() + ".fav1"), AsWritten("good1\r\ngood2\r\nbadjunk\r\ngood3\r\n"));
 }
 
 TEST_F(QuorbelPrefsTest, ASaveWhereNothingCanBeWrittenNamesEveryFile) {

@@ -33,7 +33,7 @@ public:
     // it gives a non-zero status) fails the test instead of going unseen.
     ~TWassrd() {
         if (Process.state() != QProcess::NotRunning) {
-            Process.terminate();
+            Stop();
             if (!Process.waitForFinished(5000)) {
                 Process.kill();
                 Process.waitForFinished(5000);
@@ -42,6 +42,12 @@ public:
         }
         EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << "wassrd crashed";
         EXPECT_EQ(Process.exitCode(), 0) << "wassrd ended with a failure status";
+    }
+
+    // SIGTERM; on Windows, which has none for it, the end of its input.
+    void Stop() {
+        Process.closeWriteChannel();
+        Process.terminate();
     }
 
     httplib::Client Client(const char* user = "demo", const char* password = "demo") const {
@@ -451,7 +457,7 @@ TEST(WassrdTest, VersionFileAndAStopSignalDuringAHungReply) {
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    server.Process.terminate();
+    server.Stop();
     EXPECT_TRUE(server.Process.waitForFinished(10000));
     EXPECT_EQ(QProcess::NormalExit, server.Process.exitStatus());
     EXPECT_EQ(0, server.Process.exitCode());

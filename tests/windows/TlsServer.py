@@ -29,7 +29,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def route(self, body=b""):
         if self.path == "/echo":
-            head = self.requestline + "\r\n" + str(self.headers)
+            lines = [self.requestline] + [f"{k}: {v}" for k, v in self.headers.items()]
+            head = "".join(line + "\r\n" for line in lines) + "\r\n"
             self.answer(200, head.encode("utf-8") + body)
         elif self.path == "/moved":
             self.answer(301, headers=[("Location", "https://127.0.0.1/elsewhere")])

@@ -77,7 +77,13 @@ served() { # the service has answered a timeline request
   [[ "$reply" == *"["[0-9]* ]]
 }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
-main_windows() { xdotool search --onlyvisible --name '^Quorbel Ver' 2>/dev/null || true; }
+main_windows() {
+  local id
+  for id in $(xwininfo -root -tree | awk '/"Quorbel Ver/ {print $1}'); do
+    viewable "$id" && echo "$id"
+  done
+  return 0
+}
 # Wine draws a balloon as a window of its explorer beside the tray window.
 balloon() {
   local id
@@ -100,8 +106,8 @@ sleep 3 # the merge and the paint of the rows
 window=$(main_windows | head -n 1)
 import -window "$window" "$shots/window.png"
 
-within 30 viewable "$(xdotool search --name '^Wine System Tray$' | head -n 1)" ||
-  fail "no tray icon in Wine's tray"
+tray() { xwininfo -root -tree | awk '/"Wine System Tray"/ {print $1}' | head -n 1; }
+within 30 viewable "$(tray)" || fail "no tray icon in Wine's tray"
 within 60 balloon || fail "news gave no balloon"
 import -window root "$shots/balloon.png"
 
@@ -111,7 +117,7 @@ sleep 1
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 
 # ファイル → 終了 from the keyboard: the menu's mnemonics F and X.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f
 sleep 1
 xdotool key x

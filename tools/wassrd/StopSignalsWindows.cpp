@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <semaphore>
+#include <thread>
 
 namespace {
 std::binary_semaphore Stop(0);
@@ -15,6 +17,11 @@ BOOL WINAPI OnConsoleEvent(DWORD) {
 
 void PrepareForStop() {
     ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+    std::thread([] {
+        while (std::fgetc(stdin) != EOF) {
+        }
+        Stop.release();
+    }).detach();
 }
 
 void WaitForStop() {

@@ -26,10 +26,13 @@ TChildProcess::TChildProcess(const QString& program, const QStringList& args,
 
 TChildProcess::~TChildProcess() {
     if (IsRunning()) {
-        // Windows has no SIGTERM for a console program: it is ended outright.
-        EndedByUs = true;
-        Process->kill();
-        Process->waitForFinished(EndMsecs);
+        // Windows has no SIGTERM: the end of its input asks wassrd to end.
+        Process->closeWriteChannel();
+        if (!Process->waitForFinished(EndMsecs)) {
+            Killed = true;
+            Process->kill();
+            Process->waitForFinished(EndMsecs);
+        }
     }
     if (CheckEnd)
         EXPECT_EQ(EndProblem(), QString()) << Process->program().toStdString();
@@ -59,8 +62,8 @@ bool TChildProcess::IsRunning() {
 QString TChildProcess::EndProblem() const {
     if (Process->state() != QProcess::NotRunning)
         return QStringLiteral("still running");
-    if (EndedByUs)
-        return {};
+    if (Killed)
+        return QStringLiteral("killed");
     if (Process->exitStatus() == QProcess::CrashExit)
         return QStringLiteral("crashed");
     return Process->exitCode() == 0 ? QString()

@@ -16,8 +16,9 @@ public:
     // environment: "NAME=value" entries added to this process's own.
     TChildProcess(const QString& program, const QStringList& args,
                   const QStringList& environment = {});
-    // Ends the program and waits for it. With CheckEnd, fails the running
-    // test unless the program ended as asked.
+    // Asks the program to end (its input ends) and waits for it; kills it if
+    // it does not. With CheckEnd, fails the running test unless the program
+    // ended as asked.
     ~TChildProcess();
     TChildProcess(const TChildProcess&) = delete;
     TChildProcess& operator=(const TChildProcess&) = delete;
@@ -29,12 +30,12 @@ public:
     QByteArray ReadAll(int msecs);
     bool IsRunning();
 
-    // How the program ended: empty when it ended with status 0 or was ended
-    // by the test, else "exit status N" or "crashed"; "still running" before.
+    // How the program ended: empty when it ended with status 0, else "exit
+    // status N", "crashed" or "killed"; "still running" before.
     QString EndProblem() const;
     bool CheckEnd = false;
 
 private:
     std::unique_ptr<QProcess> Process;
-    bool EndedByUs = false;
+    bool Killed = false;
 };

@@ -17,6 +17,7 @@
 #include "OrdinaryRights.h"
 #include "QuorbelPrefs.h"
 #include "WindowFixture.h"
+#include "TextFileMark.h"
 
 namespace {
 
@@ -228,8 +229,8 @@ TEST_P(EndWithoutWritingTest, TheUserIsToldWhichFileAndMayTryAgain) {
     // The other files are written all the same.
     EXPECT_TRUE(ReadFile(QStringLiteral("quorbel.ini")).contains("[FormMain]"));
     EXPECT_TRUE(ReadFile(QStringLiteral("shortcut.ini")).contains("ActionCopy="));
-    EXPECT_EQ(tryAgain ? QByteArray("taro\r\n") : QByteArray(),
-              ReadFile(QStringLiteral("quorbel.fav")));
+    const QByteArray listed = (NewFilesStartWithBom ? Utf8Bom : QByteArray()) + "taro\r\n";
+    EXPECT_EQ(tryAgain ? listed : QByteArray(), ReadFile(QStringLiteral("quorbel.fav")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndWithoutWritingTest, testing::Bool());
