@@ -99,15 +99,16 @@ started=$(date +%s%N)
 wine "$exe" >"$work/first.log" 2>&1 &
 first=$!
 pids+=($first)
-within 120 test -n "$(main_windows)" || fail "no main window"
+has_main_window() { [ -n "$(main_windows)" ]; }
+within 120 has_main_window || fail "no main window"
 echo "The window appeared after $((($(date +%s%N) - started) / 1000000)) ms"
 within 60 served || fail "the timeline was never fetched"
 sleep 3 # the merge and the paint of the rows
 window=$(main_windows | head -n 1)
 import -window "$window" "$shots/window.png"
 
-tray() { xwininfo -root -tree | awk '/"Wine System Tray"/ {print $1}' | head -n 1; }
-within 30 viewable "$(tray)" || fail "no tray icon in Wine's tray"
+tray_shown() { viewable "$(xwininfo -root -tree | awk '/"Wine System Tray"/ {print $1}' | head -n 1)"; }
+within 30 tray_shown || fail "no tray icon in Wine's tray"
 within 60 balloon || fail "news gave no balloon"
 import -window root "$shots/balloon.png"
 
