@@ -9,19 +9,19 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "DesktopPlatform.h"
 #include "Files.h"
 #include "FormMain.h"
 #include "FormQuorbelMain.h"
 #include "InstanceKey.h"
-#include "DesktopPlatform.h"
 #include "Names.h"
 #include "Pictures.h"
 #include "ProcessSetup.h"
 #include "ProgramFiles.h"
 #include "ProgramStyle.h"
-#include "SecureTransfer.h"
 #include "QtConvert.h"
 #include "QtTranslation.h"
+#include "SecureTransfer.h"
 #include "SingleInstance.h"
 #include "StopSignals.h"
 #include "Worker.h"

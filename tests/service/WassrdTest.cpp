@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ChildProcess.h"
+#include "PosixSystem.h"
 #include "QuorbelVersion.h"
 #include "TestPaths.h"
 #include "TwitterFriends.h"
@@ -13,7 +14,6 @@
 #include "TwitterUpdate.h"
 #include "Urls.h"
 #include "WorkerRun.h"
-#include "PosixSystem.h"
 
 namespace {
 // The local service as the demo runs it, on a port of its choosing.

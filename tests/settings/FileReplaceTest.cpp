@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "FileHelpers.h"
-#include "PosixSystem.h"
 #include "FileReplace.h"
+#include "PosixSystem.h"
 
 namespace {
 

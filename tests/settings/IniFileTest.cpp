@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "FileHelpers.h"
-#include "PosixSystem.h"
 #include "IniFile.h"
+#include "PosixSystem.h"
 #include "WriteError.h"
 
 namespace {

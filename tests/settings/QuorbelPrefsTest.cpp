@@ -8,10 +8,10 @@
 
 #include "ChangedPrefs.h"
 #include "FileHelpers.h"
-#include "PosixSystem.h"
 #include "IniFile.h"
 #include "OrdinaryRights.h"
 #include "Password.h"
+#include "PosixSystem.h"
 #include "QuorbelPrefs.h"
 #include "TestPaths.h"
 #include "WriteError.h"

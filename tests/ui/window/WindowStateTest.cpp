@@ -16,8 +16,8 @@
 #include "ModalDriver.h"
 #include "OrdinaryRights.h"
 #include "QuorbelPrefs.h"
-#include "WindowFixture.h"
 #include "TextFileMark.h"
+#include "WindowFixture.h"
 
 namespace {
 
