@@ -20,7 +20,9 @@ namespace {
 class Wassrd : public testing::Test {
 protected:
     void SetUp() override {
-        const QString program = BuildPath(QStringLiteral("wassrd"));
+        // Windows names the program file wassrd.exe.
+        const QString program = BuildPath(QStringLiteral("wassrd")) +
+                                (OnPosixSystem() ? QString() : QStringLiteral(".exe"));
         if (!QFileInfo::exists(program))
             GTEST_SKIP() << "wassrd is not built";
         Process = std::make_unique<TChildProcess>(
