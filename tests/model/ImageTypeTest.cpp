@@ -100,8 +100,9 @@ TEST(ImageFromBytes, ReadsEachTypeWithItsOwnDecoderOnly) {
         QFile file(TestDataPath(c.name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(c.size, ImageFromBytes(file.readAll()).size()) << c.name;
-        if (seen)
+        if (seen) {
             EXPECT_EQ(c.plugins, MappedImagePlugins()) << c.name;
+        }
     }
     // Bytes cut short are no picture.
     QFile png(TestDataPath("model/icon_48x48.png"));

@@ -40,8 +40,9 @@ TEST(WriteFileAtomicallyTest, ReplacesWholeFileOrNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.ini"));
     ASSERT_EQ(WriteFileAtomically(path, "old", true), std::nullopt);
-    if (OnPosixSystem())
+    if (OnPosixSystem()) {
         EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    }
     ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -51,8 +52,9 @@ TEST(WriteFileAtomicallyTest, ReplacesWholeFileOrNothing) {
     // trace, and says why: in the C library's words on Linux.
     const std::optional<QString> reason = WriteFileAtomically(path + "/x.ini", "data");
     ASSERT_TRUE(reason && !reason->isEmpty());
-    if (OnPosixSystem())
+    if (OnPosixSystem()) {
         EXPECT_EQ(*reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
 }
 

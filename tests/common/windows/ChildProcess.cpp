@@ -34,8 +34,9 @@ TChildProcess::~TChildProcess() {
             Process->waitForFinished(EndMsecs);
         }
     }
-    if (CheckEnd)
+    if (CheckEnd) {
         EXPECT_EQ(EndProblem(), QString()) << Process->program().toStdString();
+    }
 }
 
 QByteArray TChildProcess::ReadLine(int msecs) {

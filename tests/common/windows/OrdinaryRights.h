@@ -7,7 +7,9 @@
 class TOrdinaryRights final {
 public:
     static bool Own(const QString&) { return true; }
-    TOrdinaryRights() = default;
+    // Made and ended as on Linux, where it does the work.
+    TOrdinaryRights() {}
+    ~TOrdinaryRights() {}
     TOrdinaryRights(const TOrdinaryRights&) = delete;
     TOrdinaryRights& operator=(const TOrdinaryRights&) = delete;
 };
